@@ -1,0 +1,61 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "framework/Runtime.h"
+#include "windows/repository/winGitHub.h"
+
+namespace {
+constexpr double kFrameworkVersion = 2026.012;
+}
+
+void Main()
+{
+    try {
+        RuntimeSetExceptionCallback(CallFunctionWithExceptionHandling);
+        RuntimeSetFrameworkVersion(kFrameworkVersion);
+        EarlyStartup();
+        RunFrameworkInitialization(LateStartup);
+        RuntimeRun();
+    } catch (...) {
+        UnhandledException(std::current_exception());
+    }
+}
+
+void EarlyStartup()
+{
+    SetSupportsHiDPI(true);
+    EnableDarkModeSupport();
+    RuntimeInitExternalClasses();
+    InitPluginEntrypoints();
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void InitFileTypes() {}
+
+void NewAppInstance()
+{
+    // The framework takes the new object as its application object and holds
+    // it until the process ends.
+    auto* app = new ravelock::App();
+    app->Constructor();
+    x_SetVersionData(*app, 1, 3, 0, 0, 3, "Velmora Software", "1.3.0.0", "Ravelock");
+    SanityCheckWDDM(*app);
+    app->SetMenuBar(MainMenuBar());
+}
+
+void ApplicationAddMenuHandlers() {}
+
+void LateStartup()
+{
+    MakeDefaultView();
+}
+
+void MakeDefaultView()
+{
+    // The window shows itself as it is built and stays open in the
+    // framework's care.
+    winGitHub();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Quoting for the platform's command interpreter, so that any text reaches
+// its command as exactly one argument, unchanged.
+#include <string>
+
+namespace commandline {
+
+// POSIX sh: single quotes, with each ' written as '\''.
+std::string QuotePosix(const std::string& argument);
+
+// cmd.exe run with delayed expansion off: the argument quoted by the C
+// run-time's rules (backslashes doubled before a quote), then every
+// character that cmd.exe treats as its own escaped with ^.
+std::string QuoteCmd(const std::string& argument);
+
+// The quoting of the interpreter that Shell runs on this platform.
+std::string Quote(const std::string& argument);
+
+// True where paths begin with drive designators such as C: (Windows).
+bool PlatformHasDrives();
+
+}  // namespace commandline

@@ -1,0 +1,37 @@
+#pragma once
+// Runs one command line under the platform's command interpreter (/bin/sh on
+// POSIX systems, cmd.exe on Windows). Standard output and standard error are
+// collected together, in the order printed, while the line runs. The line
+// gets an empty standard input and no terminal, and Git is told not to
+// prompt on one, so it can never wait for input that nobody can give.
+#include <memory>
+#include <string>
+
+class Shell {
+public:
+    enum class ExecuteModes {
+        // Execute returns when the line has ended.
+        Synchronous = 0,
+        // Execute returns at once; IsRunning tells when the line has ended.
+        Interactive = 2,
+    };
+
+    Shell();
+    // A line still running is left to finish, never killed halfway.
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    ExecuteModes ExecuteMode = ExecuteModes::Synchronous;
+
+    void Execute(const std::string& commandLine);
+    bool IsRunning() const;
+    // Everything the line printed so far, as UTF-8 text.
+    std::string ReadAll();
+    // The exit status of an ended line; -1 while it runs or when it crashed.
+    int ExitCode() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,83 @@
+// The main window's small actions: choosing the folder, the working
+// indicator, the documentation and the Git download page.
+#include "app/App.h"
+#include "app/MakerDetails.h"
+#include "framework/DesktopLabel.h"
+#include "framework/DesktopTextField.h"
+#include "framework/FolderItem.h"
+#include "framework/MessageBox.h"
+#include "framework/SelectFolderDialog.h"
+#include "framework/System.h"
+#include "framework/Text.h"
+#include "windows/repository/winGitHub.h"
+
+void ravelock::winGitHub::btnSelectDirectory_Pressed(DesktopBevelButton& /*button*/)
+{
+    SelectDirectory();
+}
+
+void ravelock::winGitHub::SelectDirectory()
+{
+    SelectFolderDialog dialog;
+    dialog.Title = "Select a Git Repository";
+    const auto folder = dialog.ShowModal();
+    if (!folder) return;
+    repoPath = folder->NativePath();
+    driveLetter = text::Left(repoPath, 2);
+    TextField1()->SetText(repoPath);
+}
+
+void ravelock::winGitHub::WorkingOn()
+{
+    lblWorking()->SetVisible(true);
+    ::winGitHub()->Refresh(true);
+}
+
+void ravelock::winGitHub::WorkingOff()
+{
+    lblWorking()->SetVisible(false);
+    ::winGitHub()->Refresh(true);
+}
+
+void ravelock::winGitHub::RunOperation(void (winGitHub::*operation)())
+{
+    if (operationRunning_) return;
+    operationRunning_ = true;
+    WorkingOn();
+    try {
+        (this->*operation)();
+    } catch (...) {
+        // The label must not claim work goes on behind the failure report.
+        operationRunning_ = false;
+        WorkingOff();
+        throw;
+    }
+    operationRunning_ = false;
+    WorkingOff();
+}
+
+void ravelock::winGitHub::btnUpdateRepo_Pressed(DesktopBevelButton& /*button*/)
+{
+    RunOperation(&winGitHub::UpdateRepository);
+}
+
+void ravelock::winGitHub::btnCreateRepo_Pressed(DesktopBevelButton& /*button*/)
+{
+    RunOperation(&winGitHub::CreateNewRepository);
+}
+
+void ravelock::winGitHub::btnDocumentation_Pressed(DesktopBevelButton& /*button*/)
+{
+    const auto documentation = App().ExecutableFile()->Parent()->Child("Documentation.pdf", true);
+    if (documentation && documentation->Exists()) {
+        documentation->Open(true);
+    } else {
+        MessageBox("The documentation file could not be found.");
+    }
+}
+
+bool ravelock::winGitHub::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/, std::int64_t /*y*/)
+{
+    System::GotoURL(std::string(maker::kGitDownloadPage));
+    return false;
+}
