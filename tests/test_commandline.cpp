@@ -1,0 +1,116 @@
+// Quoting must carry any text to its command as one argument, unchanged,
+// and let nothing in it act on the command interpreter.
+#include "framework/CommandLine.h"
+#include "framework/Exceptions.h"
+#include "framework/Shell.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row: the text, its exact sh quoting and its exact cmd.exe quoting
+    // (a null cmd text: QuoteCmd refuses it).
+    void quoting_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("posix");
+        QTest::addColumn<QByteArray>("cmd");
+        QTest::newRow("plain") << QByteArray("abc") << QByteArray("'abc'")
+                               << QByteArray("^\"abc^\"");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("''") << QByteArray("^\"^\"");
+        QTest::newRow("blanks") << QByteArray("a b  c") << QByteArray("'a b  c'")
+                                << QByteArray("^\"a b  c^\"");
+        QTest::newRow("single quote") << QByteArray("it's") << QByteArray("'it'\\''s'")
+                                      << QByteArray("^\"it's^\"");
+        QTest::newRow("breaking out of single quotes")
+            << QByteArray("'; touch pwned; '") << QByteArray("''\\''; touch pwned; '\\'''")
+            << QByteArray("^\"'; touch pwned; '^\"");
+        QTest::newRow("double quotes") << QByteArray("say \"hi\"") << QByteArray("'say \"hi\"'")
+                                       << QByteArray("^\"say \\^\"hi\\^\"^\"");
+        QTest::newRow("breaking out of double quotes")
+            << QByteArray("\" & touch pwned & \"") << QByteArray("'\" & touch pwned & \"'")
+            << QByteArray("^\"\\^\" ^& touch pwned ^& \\^\"^\"");
+        QTest::newRow("backslash inside") << QByteArray("a\\b") << QByteArray("'a\\b'")
+                                          << QByteArray("^\"a\\b^\"");
+        QTest::newRow("backslashes before a quote")
+            << QByteArray("a\\\\\"b") << QByteArray("'a\\\\\"b'")
+            << QByteArray("^\"a\\\\\\\\\\^\"b^\"");
+        QTest::newRow("backslash and quote at the end")
+            << QByteArray("\\\"") << QByteArray("'\\\"'") << QByteArray("^\"\\\\\\^\"^\"");
+        QTest::newRow("backslash at the end") << QByteArray("C:\\dir\\")
+                                              << QByteArray("'C:\\dir\\'")
+                                              << QByteArray("^\"C:\\dir\\\\^\"");
+        QTest::newRow("cmd operators") << QByteArray("a&b|c<d>e^f")
+                                       << QByteArray("'a&b|c<d>e^f'")
+                                       << QByteArray("^\"a^&b^|c^<d^>e^^f^\"");
+        QTest::newRow("cmd expansions") << QByteArray("%PATH% !x! (y)")
+                                        << QByteArray("'%PATH% !x! (y)'")
+                                        << QByteArray("^\"^%PATH^% ^!x^! ^(y^)^\"");
+        QTest::newRow("sh substitution") << QByteArray("$(touch pwned)")
+                                         << QByteArray("'$(touch pwned)'")
+                                         << QByteArray("^\"$^(touch pwned^)^\"");
+        QTest::newRow("backquotes") << QByteArray("`touch pwned`")
+                                    << QByteArray("'`touch pwned`'")
+                                    << QByteArray("^\"`touch pwned`^\"");
+        QTest::newRow("sh separators and variables")
+            << QByteArray("x; touch pwned > $HOME/pwned")
+            << QByteArray("'x; touch pwned > $HOME/pwned'")
+            << QByteArray("^\"x; touch pwned ^> $HOME/pwned^\"");
+        QTest::newRow("non-ASCII") << QByteArray("Ärger 日本語 🎉") << QByteArray("'Ärger 日本語 🎉'")
+                                   << QByteArray("^\"Ärger 日本語 🎉^\"");
+        QTest::newRow("tab") << QByteArray("a\tb") << QByteArray("'a\tb'")
+                             << QByteArray("^\"a\tb^\"");
+        QTest::newRow("line feed") << QByteArray("a\nb; touch pwned") << QByteArray("'a\nb; touch pwned'")
+                                   << QByteArray();
+        QTest::newRow("carriage return") << QByteArray("a\rb") << QByteArray("'a\rb'")
+                                         << QByteArray();
+    }
+    void quoting() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, posix);
+        QFETCH(QByteArray, cmd);
+        QCOMPARE(QByteArray::fromStdString(commandline::QuotePosix(text.toStdString())), posix);
+        if (cmd.isNull()) {
+            QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
+                                     commandline::QuoteCmd(text.toStdString()));
+        } else {
+            QCOMPARE(QByteArray::fromStdString(commandline::QuoteCmd(text.toStdString())), cmd);
+        }
+    }
+
+    // The real /bin/sh must hand each text to printf unchanged and run
+    // nothing that the text contains.
+    void quotingThroughSh_data() { quoting_data(); }
+    void quotingThroughSh() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string line = "cd " + commandline::QuotePosix(folder.path().toStdString()) +
+                                 " && printf '%s' " + commandline::Quote(text.toStdString());
+        Shell shell;
+        shell.Execute(line);
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), text);
+        QCOMPARE(shell.ExitCode(), 0);
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    void nulCannotBeCarried() {
+        const std::string text("a\0b", 3);
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, commandline::QuotePosix(text));
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, commandline::QuoteCmd(text));
+    }
+
+    void platformHasDrives() {
+#ifdef Q_OS_WIN
+        QVERIFY(commandline::PlatformHasDrives());
+#else
+        QVERIFY(!commandline::PlatformHasDrives());
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

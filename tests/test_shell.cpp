@@ -1,0 +1,149 @@
+// The shell runs one line under /bin/sh: output merged in order, no input,
+// no terminal, and the window kept responsive while it runs.
+#include "framework/CommandLine.h"
+#include "framework/Exceptions.h"
+#include "framework/Shell.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using ExecuteModes = Shell::ExecuteModes;
+Q_DECLARE_METATYPE(ExecuteModes)
+
+namespace {
+
+// The program's wait: test first, then let the event loop run until
+// something happens.
+void WaitLikeTheProgram(Shell& shell) {
+    while (shell.IsRunning()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Runs line the way the program does and returns what it printed.
+QByteArray RunInteractive(Shell& shell, const std::string& line) {
+    shell.ExecuteMode = ExecuteModes::Interactive;
+    shell.Execute(line);
+    WaitLikeTheProgram(shell);
+    return QByteArray::fromStdString(shell.ReadAll());
+}
+
+std::string InFolder(const QTemporaryDir& folder, const std::string& line) {
+    return "cd " + commandline::Quote(folder.path().toStdString()) + " && " + line;
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mergedOutputInOrder_data() {
+        QTest::addColumn<ExecuteModes>("mode");
+        QTest::newRow("synchronous") << ExecuteModes::Synchronous;
+        QTest::newRow("interactive") << ExecuteModes::Interactive;
+    }
+    void mergedOutputInOrder() {
+        QFETCH(ExecuteModes, mode);
+        Shell shell;
+        shell.ExecuteMode = mode;
+        shell.Execute("echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2");
+        WaitLikeTheProgram(shell);
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("out1\nerr1\nout2\nerr2\n"));
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray());
+    }
+
+    void exitCodeAndOutput_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("prints nothing") << QByteArray("true") << 0 << QByteArray();
+        QTest::newRow("exit status") << QByteArray("echo hi; exit 3") << 3 << QByteArray("hi\n");
+        QTest::newRow("chain stops at a failure")
+            << QByteArray("echo one && false && echo two") << 1 << QByteArray("one\n");
+        QTest::newRow("crash") << QByteArray("kill -9 $$") << -1 << QByteArray();
+        QTest::newRow("non-ASCII") << QByteArray("printf 'Ärger 🎉'") << 0
+                                   << QByteArray("Ärger 🎉");
+    }
+    void exitCodeAndOutput() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        Shell shell;
+        QCOMPARE(RunInteractive(shell, line.toStdString()), output);
+        QCOMPARE(shell.ExitCode(), exitCode);
+    }
+
+    void runningUntilTheLineEnds() {
+        QTemporaryDir folder;
+        Shell shell;
+        shell.ExecuteMode = ExecuteModes::Interactive;
+        shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done; echo went"));
+        QVERIFY(shell.IsRunning());
+        QCOMPARE(shell.ExitCode(), -1);
+        QVERIFY_THROWS_EXCEPTION(RuntimeException, shell.Execute("true"));
+        QFile(folder.filePath("go")).open(QIODevice::WriteOnly);
+        WaitLikeTheProgram(shell);
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("went\n"));
+        QCOMPARE(shell.ExitCode(), 0);
+    }
+
+    void severalMegabytesOfOutput() {
+        Shell shell;
+        const QByteArray output =
+            RunInteractive(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
+        QCOMPARE(output.size(), 200000 * 37);
+        QVERIFY(output.startsWith("0123456789abcdefghijklmnopqrstuvwxyz\n"));
+        QVERIFY(output.endsWith("xyz\n"));
+    }
+
+    // Noticed without the event loop's help, so the program's wait makes no
+    // turn at all for a line that has already ended.
+    void endNoticedAtTheTest() {
+        Shell shell;
+        shell.ExecuteMode = ExecuteModes::Interactive;
+        shell.Execute("echo done");
+        const QDeadlineTimer deadline(60000);
+        while (shell.IsRunning() && !deadline.hasExpired()) {
+            QThread::msleep(10);
+        }
+        QVERIFY(!shell.IsRunning());
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
+    }
+
+    void synchronousLineHasEndedOnReturn() {
+        Shell shell;
+        shell.Execute("sleep 0.1; echo done");
+        QVERIFY(!shell.IsRunning());
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
+    }
+
+    void nothingToReadAndNoTerminal() {
+        qputenv("RAVELOCK_MARK", "inherited");
+        Shell shell;
+        const QByteArray output = RunInteractive(
+            shell,
+            "timeout 10 cat; readlink /proc/self/fd/0; "
+            "if (exec 3</dev/tty) 2>/dev/null; then echo terminal; else echo no terminal; fi; "
+            "[ \"$(cut -d' ' -f6,7 /proc/$$/stat)\" = \"$$ 0\" ] && echo own session; "
+            "echo \"$GIT_TERMINAL_PROMPT $RAVELOCK_MARK\"");
+        QCOMPARE(output, QByteArray("/dev/null\nno terminal\nown session\n0 inherited\n"));
+    }
+
+    void destructorLetsTheLineFinish() {
+        QTemporaryDir folder;
+        {
+            Shell shell;
+            shell.ExecuteMode = ExecuteModes::Interactive;
+            shell.Execute(InFolder(folder, "sleep 0.2; echo finished > end"));
+        }
+        QCOMPARE(QFile(folder.filePath("end")).exists(), true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShell)
+#include "test_shell.moc"
