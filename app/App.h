@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Startup.h"
 #include "framework/DesktopApplication.h"
 
 // The application object. It handles no events of its own; start-up gives it
@@ -8,6 +9,12 @@ namespace ravelock {
 class App : public DesktopApplication {
 public:
     virtual void Constructor() {}
+
+private:
+    // Only start-up creates it: inside this namespace "App()" must never
+    // quietly make a second application object.
+    App() = default;
+    friend void ::NewAppInstance();
 };
 
 }  // namespace ravelock

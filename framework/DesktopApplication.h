@@ -37,6 +37,9 @@ public:
 
     // Ends the event loop; the process exits with exitCode.
     void Quit(int exitCode = 0);
+
+private:
+    std::shared_ptr<DesktopMenuBar> menuBar_;
 };
 
 // The framework's application object, or nullptr before one was created.

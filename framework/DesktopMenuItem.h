@@ -36,3 +36,7 @@ private:
 
 // The item that quits the application when chosen.
 class DesktopQuitMenuItem : public DesktopMenuItem {};
+
+// The item of that name among items, or nullptr.
+std::shared_ptr<DesktopMenuItem> FindMenuItem(
+    const std::vector<std::shared_ptr<DesktopMenuItem>>& items, const std::string& name);

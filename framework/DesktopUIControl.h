@@ -48,9 +48,16 @@ protected:
     explicit DesktopUIControl(QWidget* widget);
     // Called for the Tab-order flag (TabStop, or a bevel button's AllowTabStop).
     void SetTabStop(bool tabStop);
+    // Whether a click gives the control the focus when it is no tab stop.
+    void SetClickFocus(bool clickFocus);
 
 private:
     friend class DesktopWindow;
+    // Takes the distances to the parent's right and bottom edges that the
+    // locks keep, from the present geometry.
+    void MeasureEdgeDistances();
+    // Moves or stretches the control after its parent took that size.
+    void FollowParentResize(int parentWidth, int parentHeight);
     std::string name_;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -32,8 +32,13 @@ void InitPluginEntrypoints();
 // exception-handling callback.
 void RunFrameworkInitialization(void (*lateStartup)());
 
-// The event loop; returns when the program has quit.
+// The event loop; returns when the program has quit, and at once when it
+// quit or failed before the loop started.
 void RuntimeRun();
+
+// Ends the event loop, or keeps it from starting; RuntimeShutdown then gives
+// exitCode.
+void RuntimeQuit(int exitCode);
 
 // Shows the class and message of an exception that nothing caught in a
 // message box. Raised during start-up (before the event loop runs) it also

@@ -4,6 +4,9 @@
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -16,7 +19,11 @@ struct TextOutputStream::Impl {
 
 namespace {
 
-[[noreturn]] void RaiseIOException(const QFileDevice& file) {
+[[noreturn]] void RaiseIOException(const QFileDevice& file, int systemError = 0) {
+    // Qt says "Unknown error" for a short write; the system's text says why.
+    if (systemError != 0) {
+        throw IOException(std::strerror(systemError), systemError);
+    }
     throw IOException(file.errorString().toStdString());
 }
 
@@ -71,14 +78,21 @@ void TextOutputStream::Close() {
         return;
     }
     if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) {
+        // commit() does not check its last write: a text refused by the disk
+        // would be renamed over the old file cut off.
+        errno = 0;
+        if (!saveFile->flush()) {
+            RaiseIOException(file, errno);
+        }
         if (!saveFile->commit()) {
             RaiseIOException(file);
         }
         return;
     }
     // close() keeps the error of its last flush of buffered text.
+    errno = 0;
     file.close();
     if (file.error() != QFileDevice::NoError) {
-        RaiseIOException(file);
+        RaiseIOException(file, errno);
     }
 }

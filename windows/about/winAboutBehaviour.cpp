@@ -36,7 +36,7 @@ void ravelock::winAbout::btnLicense_Pressed(DesktopButton& /*button*/)
 void ravelock::winAbout::Event_Opening()
 {
     lblProgramName()->SetText(ProgramName());
-    const auto& app = App();
+    const auto& app = ::App();
     lblVersionNumber()->SetText(text::ToString(app.MajorVersion) + "." +
                                 text::ToString(app.MinorVersion) + "." +
                                 text::ToString(app.BugVersion));

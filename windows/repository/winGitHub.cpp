@@ -27,7 +27,7 @@ void ravelock::winGitHub::Layout()
 
 void ravelock::winGitHub::Event_Closing()
 {
-    App().Quit(0);
+    ::App().Quit(0);
 }
 
 std::shared_ptr<DesktopMenuItem> ravelock::winGitHub::MenuItemNamed(const std::string& name)

@@ -68,7 +68,7 @@ void ravelock::winGitHub::btnCreateRepo_Pressed(DesktopBevelButton& /*button*/)
 
 void ravelock::winGitHub::btnDocumentation_Pressed(DesktopBevelButton& /*button*/)
 {
-    const auto documentation = App().ExecutableFile()->Parent()->Child("Documentation.pdf", true);
+    const auto documentation = ::App().ExecutableFile()->Parent()->Child("Documentation.pdf", true);
     if (documentation && documentation->Exists()) {
         documentation->Open(true);
     } else {

@@ -1,0 +1,82 @@
+#include "framework/DesktopApplication.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+
+#include "framework/FolderItem.h"
+#include "framework/QtBridge.h"
+#include "framework/Runtime.h"
+
+namespace {
+
+DesktopApplication*& AppObject()
+{
+    static DesktopApplication* app = nullptr;
+    return app;
+}
+
+}  // namespace
+
+DesktopApplication::DesktopApplication()
+{
+    AppObject() = this;
+}
+
+DesktopApplication::~DesktopApplication()
+{
+    if (AppObject() == this) AppObject() = nullptr;
+}
+
+std::shared_ptr<DesktopMenuBar> DesktopApplication::MenuBar() const
+{
+    return menuBar_;
+}
+
+void DesktopApplication::SetMenuBar(std::shared_ptr<DesktopMenuBar> bar)
+{
+    menuBar_ = std::move(bar);
+}
+
+std::shared_ptr<FolderItem> DesktopApplication::ExecutableFile() const
+{
+    return std::make_shared<FolderItem>(
+        ToStdString(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
+}
+
+void DesktopApplication::DoEvents(int milliseconds)
+{
+    if (milliseconds < 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+    }
+}
+
+void DesktopApplication::Quit(int exitCode)
+{
+    RuntimeQuit(exitCode);
+}
+
+DesktopApplication* GetAppObject()
+{
+    return AppObject();
+}
+
+void x_SetVersionData(DesktopApplication& app, std::int64_t major, std::int64_t minor,
+                      std::int64_t bug, std::int64_t nonRelease, std::int64_t stageCode,
+                      const std::string& longVersion, const std::string& shortVersion,
+                      const std::string& packageInfo)
+{
+    app.MajorVersion = major;
+    app.MinorVersion = minor;
+    app.BugVersion = bug;
+    app.NonReleaseVersion = nonRelease;
+    app.StageCode = stageCode;
+    app.LongVersion = longVersion;
+    app.ShortVersion = shortVersion;
+    app.PackageInfo = packageInfo;
+}
+
+// Only the Windows framework needs to check the display driver.
+void SanityCheckWDDM(DesktopApplication& /*app*/) {}

@@ -1,0 +1,64 @@
+#include "framework/DesktopCheckBox.h"
+
+#include <QCheckBox>
+
+#include "framework/Exceptions.h"
+#include "framework/PropertySetters.h"
+#include "framework/QtBridge.h"
+
+namespace {
+
+QCheckBox& View(const DesktopCheckBox& box)
+{
+    return *static_cast<QCheckBox*>(box.Widget());
+}
+
+Qt::CheckState CheckStateOf(const std::string& key, const PropertyValue& value)
+{
+    switch (PropertyInteger(key, value)) {
+        case 0:
+            return Qt::Unchecked;
+        case 1:
+            return Qt::Checked;
+        case 2:
+            return Qt::PartiallyChecked;
+        default:
+            throw InvalidArgumentException(key + " takes 0, 1 or 2");
+    }
+}
+
+}  // namespace
+
+DesktopCheckBox::DesktopCheckBox() : DesktopUIControl(new QCheckBox) {}
+
+std::string DesktopCheckBox::Caption() const
+{
+    return ToStdString(View(*this).text());
+}
+
+bool DesktopCheckBox::Value() const
+{
+    return View(*this).checkState() == Qt::Checked;
+}
+
+void DesktopCheckBox::SetValue(bool ticked)
+{
+    View(*this).setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool DesktopCheckBox::SetProperty(const std::string& key, const PropertyValue& value)
+{
+    using Box = DesktopCheckBox;
+    using Key = const std::string&;
+    using Value = const PropertyValue&;
+    static const PropertySetters<Box> setters = {
+        {"Caption", [](Box& b, Key k, Value v) { View(b).setText(ToQString(PropertyText(k, v))); }},
+        {"VisualState",
+         [](Box& b, Key k, Value v) {
+             const Qt::CheckState state = CheckStateOf(k, v);
+             if (state == Qt::PartiallyChecked) View(b).setTristate(true);
+             View(b).setCheckState(state);
+         }},
+    };
+    return SetFromTable(setters, *this, key, value) || DesktopUIControl::SetProperty(key, value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Objects that program code may still be using, such as a window that one of
+// its own handlers closed, are let go of only once no program code runs. For
+// the framework's own sources only.
+#include <memory>
+
+// Holds object until program code has returned to the event loop.
+void ReleaseWhenIdle(std::shared_ptr<void> object);
+
+// Lets go of every held object at once, at shutdown.
+void ReleaseHeldObjects();
+
+// Marks program code as running while it lives; the run time opens one
+// around every call into program code.
+class ProgramCodeScope {
+public:
+    ProgramCodeScope();
+    ~ProgramCodeScope();
+    ProgramCodeScope(const ProgramCodeScope&) = delete;
+    ProgramCodeScope& operator=(const ProgramCodeScope&) = delete;
+};

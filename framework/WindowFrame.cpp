@@ -1,0 +1,188 @@
+#include "framework/WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include "framework/PropertySetters.h"
+#include "framework/QtBridge.h"
+
+namespace {
+
+class TopLevelWindow : public QMainWindow {
+public:
+    explicit TopLevelWindow(std::function<void()> closeRequested)
+        : closeRequested_(std::move(closeRequested))
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        closeRequested_();
+        event->accept();
+    }
+
+private:
+    std::function<void()> closeRequested_;
+};
+
+class ContentArea : public QWidget {
+public:
+    explicit ContentArea(std::function<void(QSize)> resized) : resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override { resized_(event->size()); }
+
+private:
+    std::function<void(QSize)> resized_;
+};
+
+}  // namespace
+
+WindowFrame::WindowFrame(Events events)
+    : window_(std::make_unique<TopLevelWindow>(std::move(events.closeRequested))),
+      content_(new ContentArea(std::move(events.contentResized)))
+{
+    window_->setCentralWidget(content_);
+}
+
+WindowFrame::~WindowFrame() = default;
+
+template <QSize WindowFrame::*Size, auto SetPart>
+void WindowFrame::SetSizePart(WindowFrame& frame, const std::string& key,
+                              const PropertyValue& value)
+{
+    ((frame.*Size).*SetPart)(static_cast<int>(PropertyInteger(key, value)));
+    frame.ApplySize();
+}
+
+template <bool WindowFrame::*Flag, void (WindowFrame::*Apply)()>
+void WindowFrame::SetFlag(WindowFrame& frame, const std::string& key, const PropertyValue& value)
+{
+    frame.*Flag = PropertyBool(key, value);
+    (frame.*Apply)();
+}
+
+bool WindowFrame::SetProperty(const std::string& key, const PropertyValue& value)
+{
+    using Frame = WindowFrame;
+    using Key = const std::string&;
+    using Value = const PropertyValue&;
+    static const PropertySetters<Frame> setters = {
+        {"Width", SetSizePart<&Frame::contentSize_, &QSize::setWidth>},
+        {"Height", SetSizePart<&Frame::contentSize_, &QSize::setHeight>},
+        {"MinimumWidth", SetSizePart<&Frame::minimumSize_, &QSize::setWidth>},
+        {"MinimumHeight", SetSizePart<&Frame::minimumSize_, &QSize::setHeight>},
+        {"MaximumWidth", SetSizePart<&Frame::maximumSize_, &QSize::setWidth>},
+        {"MaximumHeight", SetSizePart<&Frame::maximumSize_, &QSize::setHeight>},
+        {"HasTitleBar", SetFlag<&Frame::hasTitleBar_, &Frame::ApplyTitleBar>},
+        {"HasCloseButton", SetFlag<&Frame::hasCloseButton_, &Frame::ApplyTitleBar>},
+        {"HasMinimizeButton", SetFlag<&Frame::hasMinimizeButton_, &Frame::ApplyTitleBar>},
+        {"HasMaximizeButton", SetFlag<&Frame::hasMaximizeButton_, &Frame::ApplyTitleBar>},
+        {"HasFullScreenButton", SetFlag<&Frame::hasFullScreenButton_, &Frame::ApplyTitleBar>},
+        {"HasBackgroundColor", SetFlag<&Frame::paintBackground_, &Frame::ApplyBackground>},
+        {"Resizeable",
+         [](Frame& f, Key k, Value v) {
+             f.resizeable_ = PropertyBool(k, v);
+             f.ApplySize();
+             f.ApplyTitleBar();
+         }},
+        {"FullScreen", [](Frame& f, Key k, Value v) { f.fullScreen_ = PropertyBool(k, v); }},
+        {"Title",
+         [](Frame& f, Key k, Value v) {
+             f.window_->setWindowTitle(ToQString(PropertyText(k, v)));
+         }},
+        // 2 centres the window on the screen; other codes leave its place to
+        // the platform.
+        {"DefaultLocation",
+         [](Frame& f, Key k, Value v) { f.centred_ = PropertyInteger(k, v) == 2; }},
+        // Kind 0, the ordinary document window, is the only one offered.
+        {"Type",
+         [](Frame&, Key k, Value v) { RequireNeutralValue(k, PropertyInteger(k, v) == 0); }},
+    };
+    return SetFromTable(setters, *this, key, value);
+}
+
+void WindowFrame::SetBackgroundColor(Color color)
+{
+    background_ = color;
+    ApplyBackground();
+}
+
+void WindowFrame::ApplySize()
+{
+    const QWidget* bar = window_->menuWidget();
+    const QSize menuHeight(0, bar ? bar->sizeHint().height() : 0);
+    window_->setMinimumSize(minimumSize_ + menuHeight);
+    window_->setMaximumSize(
+        (maximumSize_ + menuHeight).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    content_->resize(contentSize_);
+    if (resizeable_) {
+        window_->resize(contentSize_ + menuHeight);
+    } else {
+        window_->setFixedSize(contentSize_ + menuHeight);
+    }
+}
+
+void WindowFrame::ApplyTitleBar()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (!resizeable_) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (!hasTitleBar_) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        // Only the buttons asked for; none at all leaves a bare title bar.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (hasCloseButton_) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (hasMinimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+        if (hasMaximizeButton_) flags |= Qt::WindowMaximizeButtonHint;
+        if (hasFullScreenButton_) flags |= Qt::WindowFullscreenButtonHint;
+    }
+    if (flags == window_->windowFlags()) return;
+    // New flags hide a shown window.
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (shown) window_->show();
+}
+
+void WindowFrame::ApplyBackground()
+{
+    content_->setAutoFillBackground(paintBackground_);
+    if (paintBackground_) SetPaletteColor(*content_, QPalette::Window, background_);
+}
+
+void WindowFrame::SetMenuBar(QMenuBar* bar)
+{
+    window_->setMenuBar(bar);
+    ApplySize();
+}
+
+void WindowFrame::Show()
+{
+    if (!placed_ && centred_) {
+        // The placement a layout asks for with DefaultLocation 2: the middle
+        // of the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window_->move(screen.center() - window_->rect().center());
+    }
+    placed_ = true;
+    // A new window comes up in front by itself; one shown already is brought
+    // there.
+    const bool shownAlready = window_->isVisible();
+    if (fullScreen_) {
+        window_->showFullScreen();
+    } else {
+        window_->show();
+    }
+    if (!shownAlready) return;
+    window_->raise();
+    window_->activateWindow();
+}
+
+void WindowFrame::Hide()
+{
+    window_->hide();
+}

@@ -1,0 +1,219 @@
+// Menus: the menu-bar model shown as a QMenuBar, the standard Edit items on
+// the focused field, automatic enabling, and the window's menu handlers.
+#include <QtTest>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <optional>
+
+#include "framework/DesktopMenuBar.h"
+#include "framework/DesktopMenuItem.h"
+#include "framework/DesktopTextArea.h"
+#include "framework/DesktopTextField.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+template <class Item = DesktopMenuItem>
+std::shared_ptr<DesktopMenuItem> MenuItem(const std::string& name, const std::string& text,
+                                          std::optional<std::string> shortcut = std::string())
+{
+    auto item = std::make_shared<Item>();
+    item->Name = name;
+    item->Text = text;
+    item->AutoEnabled = true;
+    item->Shortcut = std::move(shortcut);
+    return item;
+}
+
+std::shared_ptr<DesktopMenuBar> MenuBarModel()
+{
+    auto file = MenuItem("FileMenu", "&File");
+    file->AddMenu(MenuItem<DesktopQuitMenuItem>("FileQuit", "E&xit"));
+    auto edit = MenuItem("EditMenu", "&Edit");
+    edit->AddMenu(MenuItem("EditUndo", "&Undo", "Ctrl+Z"));
+    edit->AddMenu(MenuItem("EditSeparator1", "-", std::nullopt));
+    edit->AddMenu(MenuItem("EditCut", "Cu&t", "Ctrl+X"));
+    edit->AddMenu(MenuItem("EditCopy", "&Copy", "Ctrl+C"));
+    edit->AddMenu(MenuItem("EditPaste", "&Paste", "Ctrl+V"));
+    edit->AddMenu(MenuItem("EditClear", "&Delete"));
+    edit->AddMenu(MenuItem("EditSelectAll", "Select &All", "Ctrl+A"));
+    auto help = MenuItem("HelpMenu", "&Help");
+    help->AddMenu(MenuItem("HelpAbout", "About"));
+    auto bar = std::make_shared<DesktopMenuBar>();
+    for (const auto& menu : {file, edit, help}) bar->AddMenu(menu);
+    return bar;
+}
+
+// A shown window with the menu bar and one text field or text area.
+struct EditingWindow {
+    explicit EditingWindow(bool textArea) : textProperty(textArea ? "plainText" : "text")
+    {
+        window->SetMenuBar(MenuBarModel());
+        window->createControls = [&](TestWindow& w) {
+            const PropertyList place = {{"Width", std::int64_t{200}},
+                                        {"Height", std::int64_t{100}}};
+            field = textArea ? std::shared_ptr<DesktopUIControl>(
+                                   AddTestControl<DesktopTextArea>(w, "txtEdit", place))
+                             : AddTestControl<DesktopTextField>(w, "txtEdit", place);
+        };
+        window->Construct();
+        field->Widget()->setFocus();
+    }
+    ~EditingWindow() { window->Close(); }
+
+    QAction* Item(const char* name) const { return window->Widget()->findChild<QAction*>(name); }
+    void Choose(const char* name) const { Item(name)->trigger(); }
+    QString Text() const { return field->Widget()->property(textProperty).toString(); }
+    void SetText(const QString& text) const { field->Widget()->setProperty(textProperty, text); }
+    // Opens the menu as far as its items' enabling goes.
+    void Open(const char* menu) const { window->Widget()->findChild<QMenu*>(menu)->aboutToShow(); }
+
+    std::shared_ptr<TestWindow> window = std::make_shared<TestWindow>();
+    std::shared_ptr<DesktopUIControl> field;
+    const char* textProperty;
+};
+
+}  // namespace
+
+class FrameworkMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuBarShowsTheModel_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("quit") << "FileQuit"
+                              << "E&xit" << QKeySequence();
+        QTest::newRow("undo") << "EditUndo"
+                              << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("select all") << "EditSelectAll"
+                                    << "Select &All" << QKeySequence(Qt::CTRL | Qt::Key_A);
+        QTest::newRow("delete") << "EditClear"
+                                << "&Delete" << QKeySequence();
+        QTest::newRow("about") << "HelpAbout"
+                               << "About" << QKeySequence();
+    }
+
+    void menuBarShowsTheModel()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        EditingWindow editing(false);
+        QMenuBar* bar = static_cast<QMainWindow*>(editing.window->Widget())->menuBar();
+        QStringList titles;
+        for (QAction* menu : bar->actions()) titles << menu->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
+        QAction* action = editing.Item(item.toUtf8().constData());
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), shortcut);
+        QVERIFY(editing.Item("EditSeparator1")->isSeparator());
+        // The menu bar sits above the content area, which keeps its size.
+        QVERIFY(QTest::qWaitForWindowExposed(editing.window->Widget()));
+        QCOMPARE(editing.window->Height(), 200);
+    }
+
+    void editItemsActOnTheFocusedField_data()
+    {
+        QTest::addColumn<bool>("textArea");
+        QTest::newRow("text field") << false;
+        QTest::newRow("text area") << true;
+    }
+
+    void editItemsActOnTheFocusedField()
+    {
+        QFETCH(bool, textArea);
+        EditingWindow editing(textArea);
+        editing.SetText("hello");
+        QGuiApplication::clipboard()->clear();
+
+        editing.Choose("EditSelectAll");
+        editing.Choose("EditCopy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), "hello");
+        editing.Choose("EditClear");
+        QCOMPARE(editing.Text(), "");
+        editing.Choose("EditPaste");
+        editing.Choose("EditPaste");
+        QCOMPARE(editing.Text(), "hellohello");
+        editing.Choose("EditUndo");
+        QCOMPARE(editing.Text(), "hello");
+        editing.Choose("EditSelectAll");
+        editing.Choose("EditCut");
+        QCOMPARE(editing.Text(), "");
+        QCOMPARE(QGuiApplication::clipboard()->text(), "hello");
+    }
+
+    void autoEnabledItemsFollowTheFocusedField()
+    {
+        EditingWindow editing(false);
+        QGuiApplication::clipboard()->setText("pasted");
+        editing.Open("EditMenu");
+        for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
+            QVERIFY2(!editing.Item(item)->isEnabled(), item);
+        }
+        QVERIFY(editing.Item("EditPaste")->isEnabled());
+
+        editing.SetText("hello");
+        QMetaObject::invokeMethod(editing.field->Widget(), "selectAll");
+        editing.Open("EditMenu");
+        for (const char* item : {"EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
+            QVERIFY2(editing.Item(item)->isEnabled(), item);
+        }
+
+        // An item with neither a handler nor a standard action stays disabled
+        // until the window registers a handler for it.
+        editing.Open("HelpMenu");
+        QVERIFY(!editing.Item("HelpAbout")->isEnabled());
+        editing.window->AddMenuHandler("HelpAbout", [] { return true; });
+        editing.Open("HelpMenu");
+        QVERIFY(editing.Item("HelpAbout")->isEnabled());
+        editing.Open("FileMenu");
+        QVERIFY(editing.Item("FileQuit")->isEnabled());
+    }
+
+    void shortcutsWorkWhileTheMenusAreClosed()
+    {
+        EditingWindow editing(false);
+        editing.SetText("typed");
+        // The menu was last opened without a selection, leaving Copy disabled.
+        editing.Open("EditMenu");
+        QVERIFY(!editing.Item("EditCopy")->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        QWidget* field = editing.field->Widget();
+        field->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editing.window->Widget()));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "typed");
+    }
+
+    void handlerRunsWhenItsItemIsChosen_data()
+    {
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("handled") << true;
+        QTest::newRow("passed on to the standard action") << false;
+    }
+
+    void handlerRunsWhenItsItemIsChosen()
+    {
+        QFETCH(bool, handled);
+        EditingWindow editing(false);
+        editing.SetText("hello");
+        int calls = 0;
+        editing.window->AddMenuHandler("EditSelectAll", [&] {
+            ++calls;
+            return handled;
+        });
+        editing.Choose("EditSelectAll");
+        QCOMPARE(calls, 1);
+        QCOMPARE(static_cast<QLineEdit*>(editing.field->Widget())->hasSelectedText(), !handled);
+    }
+};
+
+QTEST_MAIN(FrameworkMenusTest)
+#include "test_framework_menus.moc"

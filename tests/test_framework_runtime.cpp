@@ -1,0 +1,122 @@
+// The run time while the program runs: the report of exceptions that escape
+// handlers, the modal dialogs, and waiting for events.
+#include <QtTest>
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "framework/DesktopApplication.h"
+#include "framework/DesktopBevelButton.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/MessageBox.h"
+#include "framework/SelectFolderDialog.h"
+#include "support/ModalDialogs.h"
+#include "support/TestWindow.h"
+
+class FrameworkRuntimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exceptionFromHandlerIsReportedAndTheProgramCarriesOn()
+    {
+        auto window = std::make_shared<TestWindow>();
+        std::shared_ptr<DesktopBevelButton> button;
+        window->createControls = [&](TestWindow& w) {
+            button = AddTestControl<DesktopBevelButton>(
+                w, "btnFail", {{"Width", std::int64_t{80}}, {"Height", std::int64_t{30}}});
+        };
+        window->Construct();
+        int presses = 0;
+        button->Pressed = [&](DesktopBevelButton&) {
+            ++presses;
+            throw IOException("Permission denied");
+        };
+
+        const auto click = [&] { QTest::mouseClick(button->Widget(), Qt::LeftButton); };
+        const QStringList reports = AnswerMessageBoxes([&] {
+            click();
+            click();
+        });
+        QCOMPARE(presses, 2);
+        QCOMPARE(reports.size(), 2);
+        QVERIFY2(reports.front().contains("IOException"), qPrintable(reports.front()));
+        QVERIFY(reports.front().contains("Permission denied"));
+        QVERIFY(window->IsLive());
+        window->Close();
+    }
+
+    void messageBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("short") << "Please select a directory first." << true;
+        QTest::newRow("many lines") << QString("Git says: line\n").repeated(5000) << false;
+        QTest::newRow("one long line") << QString("word ").repeated(20000) << false;
+        QTest::newRow("five megabytes")
+            << QString("remote: Counting objects: 100% (5/5), done.\n").repeated(120000) << false;
+    }
+
+    void messageBoxFitsTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, compact);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QSize shown;
+        QString shownText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->size();
+            shownText = box->findChild<QPlainTextEdit*>("MessageText")->toPlainText();
+            box->accept();
+        });
+        MessageBox(text.toStdString());
+        QCOMPARE(shownText, text);
+        QVERIFY(shown.width() <= screen.width() * 0.8);
+        QVERIFY(shown.height() <= screen.height() * 0.8);
+        if (compact) {
+            QVERIFY(shown.width() < screen.width() / 2);
+            QVERIFY(shown.height() < screen.height() / 4);
+        }
+    }
+
+    void folderDialogGivesTheChosenFolderOrNothing()
+    {
+        QTemporaryDir root;
+        const QString folder = QDir(root.path()).filePath("my project");
+        QVERIFY(QDir().mkpath(folder));
+        SelectFolderDialog dialog;
+        dialog.Title = "Select a Git Repository";
+
+        std::shared_ptr<FolderItem> chosen;
+        const ModalAnswers answered = AnswerModalDialogs([&] { chosen = dialog.ShowModal(); },
+                                                         QDir::toNativeSeparators(folder));
+        QCOMPARE(answered.folderDialogTitles, QStringList({"Select a Git Repository"}));
+        QVERIFY(chosen);
+        QCOMPARE(QString::fromStdString(chosen->NativePath()), QDir::toNativeSeparators(folder));
+
+        AnswerModalDialogs([&] { chosen = dialog.ShowModal(); });
+        QCOMPARE(chosen, nullptr);
+    }
+
+    void doEventsWaitsForTheNextEvent()
+    {
+        DesktopApplication app;
+        QCoreApplication::processEvents();
+        bool fired = false;
+        QTimer::singleShot(100, [&] { fired = true; });
+        int turns = 0;
+        while (!fired) {
+            app.DoEvents(-1);
+            ++turns;
+        }
+        // A loop that spun instead of sleeping would have turned thousands
+        // of times in 100 ms.
+        QVERIFY2(turns < 10, qPrintable(QString::number(turns)));
+    }
+};
+
+QTEST_MAIN(FrameworkRuntimeTest)
+#include "test_framework_runtime.moc"

@@ -1,0 +1,228 @@
+// Windows: construction, the implicit single instance, closing, sizes and
+// the distances that locked controls keep.
+#include <QtTest>
+
+#include "framework/DesktopBevelButton.h"
+#include "framework/DesktopLabel.h"
+#include "framework/Exceptions.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+// Two window classes with an implicit instance. The first counts how often it
+// was built and can be told to fail while creating its controls.
+class CountedWindow : public TestWindow {
+public:
+    static constexpr const char* kFullClassName = "CountedWindow.CountedWindow";
+    static inline int built = 0;
+    static inline bool failInCreateControls = false;
+
+    CountedWindow()
+        : TestWindow(
+              {{"Width", std::int64_t{200}}, {"Height", std::int64_t{100}}, {"Visible", true}},
+              kFullClassName)
+    {
+        ++built;
+        createControls = [](TestWindow&) {
+            if (failInCreateControls) throw IOException("The layout file is gone");
+        };
+    }
+};
+
+class OtherWindow : public TestWindow {
+public:
+    static constexpr const char* kFullClassName = "OtherWindow.OtherWindow";
+    OtherWindow() : TestWindow({{"Visible", false}}, kFullClassName) {}
+};
+
+}  // namespace
+
+class FrameworkWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        CountedWindow::built = 0;
+        CountedWindow::failInCreateControls = false;
+    }
+
+    void cleanup()
+    {
+        for (const char* name : {CountedWindow::kFullClassName, OtherWindow::kFullClassName}) {
+            if (auto window = GetImplicitDesktopWindow(name)) window->Close();
+        }
+    }
+
+    void constructionRaisesEventsThenShowsWhenVisible_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("visible") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void constructionRaisesEventsThenShowsWhenVisible()
+    {
+        QFETCH(bool, visible);
+        auto window = std::make_shared<TestWindow>(PropertyList{{"Visible", visible}});
+        window->Construct();
+        // Opening comes before the window is first shown.
+        const std::vector<std::string> expected = {"Layout", "CreateControls", "AddMenuHandlers",
+                                                   "Opening"};
+        QCOMPARE(window->raised, expected);
+        QCOMPARE(window->Widget()->isVisible(), visible);
+        QVERIFY(window->IsLive());
+        window->Close();
+    }
+
+    void implicitInstanceIsTheLiveWindowOfItsClass()
+    {
+        auto first = ImplicitInstance<CountedWindow>();
+        QCOMPARE(ImplicitInstance<CountedWindow>(), first);
+        QVERIFY(ImplicitInstance<OtherWindow>() != std::static_pointer_cast<DesktopWindow>(first));
+
+        first->SetVisible(false);
+        auto hidden = ImplicitInstance<CountedWindow>();
+        QCOMPARE(hidden, first);
+        QVERIFY(!hidden->Widget()->isVisible());
+        QCOMPARE(CountedWindow::built, 1);
+
+        first->Close();
+        QVERIFY(!first->IsLive());
+        QCOMPARE(GetImplicitDesktopWindow(CountedWindow::kFullClassName), nullptr);
+        auto second = ImplicitInstance<CountedWindow>();
+        QVERIFY(second != first);
+        QCOMPARE(CountedWindow::built, 2);
+        QCOMPARE(second->raised.front(), "Layout");
+    }
+
+    void failedConstructionLeavesNoLiveWindow()
+    {
+        CountedWindow::failInCreateControls = true;
+        QVERIFY_THROWS_EXCEPTION(IOException, ImplicitInstance<CountedWindow>());
+        QCOMPARE(GetImplicitDesktopWindow(CountedWindow::kFullClassName), nullptr);
+
+        CountedWindow::failInCreateControls = false;
+        QVERIFY(ImplicitInstance<CountedWindow>()->IsLive());
+    }
+
+    void titleBarCloseButtonClosesTheWindow()
+    {
+        auto window = ImplicitInstance<CountedWindow>();
+        QVERIFY(window->Widget()->close());
+        QCOMPARE(window->raised.back(), "Closing");
+        QVERIFY(!window->IsLive());
+        QVERIFY(!window->Visible());
+        QVERIFY(!window->Widget()->isVisible());
+        // Closing twice raises Closing once.
+        window->Close();
+        QCOMPARE(std::count(window->raised.begin(), window->raised.end(), "Closing"), 1);
+    }
+
+    void windowClosedByItsOwnHandlerOutlivesTheHandler()
+    {
+        std::weak_ptr<DesktopWindow> watched;
+        QWidget* button = nullptr;
+        bool aliveAfterWaiting = false;
+        {
+            auto window = std::make_shared<TestWindow>();
+            window->createControls = [&](TestWindow& w) {
+                auto bevel = AddTestControl<DesktopBevelButton>(w, "btnClose", {});
+                bevel->Pressed = [&w, &watched, &aliveAfterWaiting](DesktopBevelButton&) {
+                    w.Close();
+                    // A handler that waits for events while its window closes.
+                    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+                    aliveAfterWaiting = !watched.expired();
+                };
+                button = bevel->Widget();
+            };
+            window->Construct();
+            watched = window;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(aliveAfterWaiting);
+        QTRY_VERIFY(watched.expired());
+    }
+
+    void sizesAreThoseOfTheContentArea()
+    {
+        auto window = std::make_shared<TestWindow>(PropertyList{{"Width", std::int64_t{600}},
+                                                                {"Height", std::int64_t{325}},
+                                                                {"Resizeable", false},
+                                                                {"Visible", true}});
+        window->Construct();
+        QVERIFY(QTest::qWaitForWindowExposed(window->Widget()));
+        QCOMPARE(window->Width(), 600);
+        QCOMPARE(window->Height(), 325);
+        // Not resizeable: the window's smallest and largest sizes are one.
+        QCOMPARE(window->Widget()->minimumSize(), window->Widget()->maximumSize());
+        window->Close();
+    }
+
+    void backgroundColourIsPaintedOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<bool>("hasBackgroundColor");
+        QTest::newRow("painted") << true;
+        QTest::newRow("not painted") << false;
+    }
+
+    void backgroundColourIsPaintedOnlyWhenAskedFor()
+    {
+        QFETCH(bool, hasBackgroundColor);
+        auto window = std::make_shared<TestWindow>(
+            PropertyList{{"HasBackgroundColor", hasBackgroundColor}, {"Visible", true}});
+        window->SetBackgroundColor(ColorGroup(Color{0xFF0000}));
+        window->Construct();
+        const QColor corner = window->Widget()->grab().toImage().pixelColor(5, 5);
+        QCOMPARE(corner == QColor(Qt::red), hasBackgroundColor);
+        window->Close();
+    }
+
+    void lockedControlsKeepTheirDistancesOnResize_data()
+    {
+        QTest::addColumn<bool>("lockLeft");
+        QTest::addColumn<bool>("lockTop");
+        QTest::addColumn<bool>("lockRight");
+        QTest::addColumn<bool>("lockBottom");
+        QTest::addColumn<QRect>("expected");
+        // The control starts at (20, 30) sized 100 x 40 in a 300 x 200 content
+        // area, which then grows by 50 x 20.
+        QTest::newRow("left and top") << true << true << false << false << QRect(20, 30, 100, 40);
+        QTest::newRow("right moves") << false << true << true << false << QRect(70, 30, 100, 40);
+        QTest::newRow("left and right stretch")
+            << true << true << true << false << QRect(20, 30, 150, 40);
+        QTest::newRow("bottom moves") << true << false << false << true << QRect(20, 50, 100, 40);
+        QTest::newRow("all four stretch") << true << true << true << true << QRect(20, 30, 150, 60);
+    }
+
+    void lockedControlsKeepTheirDistancesOnResize()
+    {
+        QFETCH(bool, lockLeft);
+        QFETCH(bool, lockTop);
+        QFETCH(bool, lockRight);
+        QFETCH(bool, lockBottom);
+        QFETCH(QRect, expected);
+        auto window = std::make_shared<TestWindow>();
+        std::shared_ptr<DesktopLabel> label;
+        window->createControls = [&](TestWindow& w) {
+            label = AddTestControl<DesktopLabel>(w, "lblLocked",
+                                                 {{"Left", std::int64_t{20}},
+                                                  {"Top", std::int64_t{30}},
+                                                  {"Width", std::int64_t{100}},
+                                                  {"Height", std::int64_t{40}},
+                                                  {"LockLeft", lockLeft},
+                                                  {"LockTop", lockTop},
+                                                  {"LockRight", lockRight},
+                                                  {"LockBottom", lockBottom}});
+        };
+        window->Construct();
+        QVERIFY(QTest::qWaitForWindowExposed(window->Widget()));
+        window->Widget()->resize(window->Widget()->size() + QSize(50, 20));
+        QTRY_COMPARE(window->Width(), 350);
+        QCOMPARE(label->Widget()->geometry(), expected);
+        window->Close();
+    }
+};
+
+QTEST_MAIN(FrameworkWindowsTest)
+#include "test_framework_windows.moc"

@@ -1,0 +1,235 @@
+// The two Git operations end to end: the real main window, its buttons and
+// real Git, with local bare repositories standing in for GitHub.
+#include <QDir>
+#include <QDirIterator>
+#include <QTimer>
+#include <QtTest>
+
+#include "support/GitSandbox.h"
+#include "support/ProgramTest.h"
+#include "support/RepositoryWindow.h"
+#include "windows/repository/winGitHub.h"
+
+namespace {
+
+enum class Remote { Missing, Removed, Rejecting };
+
+void WriteHook(const QString& repository, const QString& name, const QByteArray& script)
+{
+    const QString hook = repository + "/hooks/" + name;
+    WriteFile(hook, "#!/bin/sh\n" + script);
+    QFile::setPermissions(hook, QFile::permissions(hook) | QFile::ExeOwner);
+}
+
+// Files whose names begin with prefix, anywhere below folder.
+QStringList FilesNamed(const QString& folder, const QString& prefix)
+{
+    QStringList found;
+    QDirIterator it(folder, {prefix + '*'}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    return found;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Remote)
+
+class RepositoryGitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RepositoryWindow> window;
+    std::unique_ptr<GitSandbox> sandbox;
+
+    // A folder published to user/demo with plain Git: one commit of hello.txt.
+    QString publishedFolder()
+    {
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        for (const QStringList& step : {QStringList{"init", "--quiet"}, QStringList{"add", "."},
+                                        QStringList{"commit", "--quiet", "-m", "first commit"},
+                                        QStringList{"remote", "add", "origin", remote},
+                                        QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
+            const GitResult result = RunGit(folder, step);
+            if (result.exitCode != 0) qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+        }
+        return folder;
+    }
+
+    // Commits a change of hello.txt with the comment through the window.
+    ClickResult update(const QString& folder, const QString& comment)
+    {
+        WriteFile(folder + "/hello.txt", "hello again\n");
+        window->chooseFolder(folder);
+        window->type("TextFieldCommit", comment);
+        return window->click("btnUpdateRepo");
+    }
+
+private slots:
+    void initTestCase() { window = std::make_unique<RepositoryWindow>(); }
+
+    void init()
+    {
+        sandbox = std::make_unique<GitSandbox>();
+        window->reset();
+    }
+
+    void cleanup() { sandbox.reset(); }
+
+    void newRepositoryThenUpdate_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("plain folder") << "project";
+        QTest::newRow("folder with blanks, quote, $ and backquotes") << "my \"project's\" dir $HOME `id`";
+    }
+
+    void newRepositoryThenUpdate()
+    {
+        QFETCH(QString, folderName);
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder(folderName, {{"hello.txt", "hello\n"}});
+        QCOMPARE(window->chooseFolder(folder), QStringList{"Select a Git Repository"});
+        QCOMPARE(QString::fromStdString(window->program().repoPath), folder);
+        QCOMPARE(QString::fromStdString(window->program().driveLetter), folder.left(2));
+        QCOMPARE(window->text("TextField1"), folder);
+
+        window->type("TextFieldRepoName", " demo\t");
+        window->type("TextFieldUserName", "  alice ");
+        window->setSponsor(true, "https://sponsor.example/alice");
+        const ClickResult created = window->click("btnCreateRepo");
+        QVERIFY2(created.showedOne("Git says:\n") && created.messages[0].contains("main -> main"),
+                 qPrintable(created.shown()));
+        QCOMPARE(created.workingShown, QList<bool>{true});
+        QVERIFY(!window->working());
+
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
+        QCOMPARE(TrackedFiles(remote), QStringList({".GitHub/FUNDING.yml", "README.md", "hello.txt"}));
+        QCOMPARE(GitOutput(remote, {"show", "main:README.md"}), QByteArray("# demo\n"));
+        QCOMPARE(GitOutput(remote, {"show", "main:hello.txt"}), QByteArray("hello\n"));
+        QCOMPARE(GitOutput(remote, {"show", "main:.GitHub/FUNDING.yml"}),
+                 QByteArray("custom: [\"https://sponsor.example/alice\"]"));
+        QCOMPARE(GitOutput(folder, {"config", "remote.origin.url"}),
+                 QByteArray("https://github.com/alice/demo.git\n"));
+
+        WriteFile(folder + "/hello.txt", "hello again\n");
+        window->type("TextFieldCommit", "Second change");
+        window->setSponsor(true, "https://sponsor.example/new");
+        const ClickResult updated = window->click("btnUpdateRepo");
+        QVERIFY2(updated.showedOne("Git update completed: ") && updated.messages[0].contains("main -> main"),
+                 qPrintable(updated.shown()));
+        QVERIFY(!window->working());
+
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>({"Second change\n", "first commit\n"}));
+        QCOMPARE(GitOutput(remote, {"show", "main:hello.txt"}), QByteArray("hello again\n"));
+        QCOMPARE(GitOutput(remote, {"show", "main:.GitHub/FUNDING.yml"}),
+                 QByteArray("custom: [\"https://sponsor.example/new\"]"));
+        QCOMPARE(window->text("TextFieldCommit"), QString("Second change"));
+    }
+
+    void commentArrivesUnchanged_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("interpreter characters")
+            << QString::fromUtf8("  He said \"hi\" & 'bye' $(touch made1) `touch made2`; touch made3 "
+                                 "| tee made4 > made5 < made6 %PATH% !! \\ ü 日本 🎉  ");
+        QTest::newRow("blanks only") << "   ";
+    }
+
+    void commentArrivesUnchanged()
+    {
+        QFETCH(QString, comment);
+        const QString folder = publishedFolder();
+        const ClickResult result = update(folder, comment);
+        QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
+        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0), comment.toUtf8() + '\n');
+        QCOMPARE(FilesNamed(sandbox->root(), "made"), QStringList());
+        QCOMPARE(FilesNamed(QDir::currentPath(), "made"), QStringList());
+    }
+
+    void gitFailureShowsGitsMessage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Remote>("remote");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("gitSays");
+        QTest::newRow("update, remote gone") << "btnUpdateRepo" << Remote::Removed
+            << "Git update failed: " << "does not appear to be a git repository";
+        QTest::newRow("update, push rejected") << "btnUpdateRepo" << Remote::Rejecting
+            << "Git update failed: " << "remote: rejected by policy";
+        QTest::newRow("new repository, remote missing") << "btnCreateRepo" << Remote::Missing
+            << "Git says:\n" << "does not appear to be a git repository";
+    }
+
+    void gitFailureShowsGitsMessage()
+    {
+        QFETCH(QString, button);
+        QFETCH(Remote, remote);
+        QFETCH(QString, prefix);
+        QFETCH(QString, gitSays);
+        const QString bare = sandbox->remotePath("alice", "demo");
+        QString folder;
+        if (remote == Remote::Missing) {
+            folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        } else {
+            folder = publishedFolder();
+            if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
+            if (remote == Remote::Rejecting) WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+        }
+        WriteFile(folder + "/hello.txt", "hello again\n");
+        window->chooseFolder(folder);
+        window->type("TextFieldCommit", "Change");
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alice");
+        const ClickResult result = window->click(qPrintable(button));
+        QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays), qPrintable(result.shown()));
+        if (remote == Remote::Rejecting) QCOMPARE(CommitMessages(bare).size(), 1);
+    }
+
+    // Several megabytes through the merged output, the wait and the box.
+    void lineThatPrintsMegabytes()
+    {
+        const QString folder = publishedFolder();
+        WriteHook(folder + "/.git", "pre-commit",
+                  "yes 'lint: looked at one more line of the project' | head -c 5242880\n");
+        const ClickResult result = update(folder, "Large output");
+        QVERIFY2(result.showedOne("Git update completed: lint: looked at"), qPrintable(result.shown()));
+        QVERIFY(result.messages[0].size() > 5242880);
+        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0), QByteArray("Large output\n"));
+    }
+
+    // Presses of both buttons while the update's line runs start nothing:
+    // one commit, one box, and no README.md of the new-repository operation.
+    void pressesDuringARunningLineStartNothing()
+    {
+        const QString folder = publishedFolder();
+        const QString started = sandbox->root() + "/hook-started";
+        WriteHook(folder + "/.git", "pre-commit", "touch '" + started.toUtf8() + "'\nsleep 2\n");
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alice");
+
+        bool pressed = false;
+        bool workingAfterPresses = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || !QFile::exists(started)) return;
+            pressed = true;
+            QTest::mouseClick(window->widget("btnUpdateRepo"), Qt::LeftButton);
+            QTest::mouseClick(window->widget("btnCreateRepo"), Qt::LeftButton);
+            workingAfterPresses = window->working();
+        });
+        watch.start();
+        const ClickResult result = update(folder, "Slow change");
+        watch.stop();
+
+        QVERIFY(pressed);
+        QVERIFY(workingAfterPresses);
+        QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
+        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")),
+                 QList<QByteArray>({"Slow change\n", "first commit\n"}));
+        QVERIFY(!QFile::exists(folder + "/README.md"));
+        QVERIFY(!window->working());
+    }
+};
+
+RAVELOCK_TEST_MAIN(RepositoryGitTest)
+#include "test_repository_git.moc"

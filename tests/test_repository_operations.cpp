@@ -1,0 +1,396 @@
+// The main window's operations around Git: the input checks, the sponsor
+// file and README.md they write, a failure that ends an operation, the
+// folder dialog, the documentation and the Git download link.
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+#include "support/GitSandbox.h"
+#include "support/ProgramTest.h"
+#include "support/RepositoryWindow.h"
+#include "windows/repository/winGitHub.h"
+
+namespace {
+
+// The addresses handed to the system for opening, kept instead of opened.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// While it lives, no file may grow beyond a few bytes, as on a full disk;
+// root is bound by it too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // A write past the limit then fails with an error instead of a signal.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+enum class Breakage { SponsorFolderIsFile, SponsorFileIsFolder, DiskFull, ReadmeDanglingLink, SponsorAndReadme };
+
+constexpr char kSponsorError[] = "Error creating FUNDING.yml file: ";
+constexpr char kReadmeError[] = "Could not create README.md: ";
+constexpr char kOldFunding[] = "github: [old-sponsor]\r\n";
+
+// The entries of folder that are some spelling of ".github".
+QStringList SponsorFolders(const QString& folder)
+{
+    return FolderEntries(folder).filter(QRegularExpression("^\\.github$",
+                                                           QRegularExpression::CaseInsensitiveOption));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Breakage)
+
+class RepositoryOperationsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RepositoryWindow> window;
+    std::unique_ptr<GitSandbox> sandbox;
+    OpenedUrls opened;
+
+    // Fills the fields that the operations read, so each needs only a click.
+    void fillFields()
+    {
+        window->type("TextFieldCommit", "Change");
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alice");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        window = std::make_unique<RepositoryWindow>();
+        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &opened, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void init()
+    {
+        sandbox = std::make_unique<GitSandbox>();
+        window->reset();
+        opened.urls.clear();
+    }
+
+    void cleanup() { sandbox.reset(); }
+
+    void inputChecks_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("folderChosen");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("repoName");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("message");
+        const QString update = "btnUpdateRepo", create = "btnCreateRepo";
+        const QString noFolder = "Please select a directory first.";
+        QTest::newRow("update, no folder") << update << false << "Change" << "" << "" << noFolder;
+        QTest::newRow("update, no folder, no comment") << update << false << "" << "" << "" << noFolder;
+        QTest::newRow("update, empty comment") << update << true << "" << "demo" << "alice"
+                                               << "Please enter a commit message.";
+        QTest::newRow("new, no folder") << create << false << "" << "demo" << "alice" << noFolder;
+        QTest::newRow("new, no folder, no names") << create << false << "" << "" << "" << noFolder;
+        QTest::newRow("new, empty repository name") << create << true << "" << "" << "alice"
+                                                    << "Please enter a repository name.";
+        QTest::newRow("new, repository name of blanks") << create << true << "" << " \t " << "alice"
+                                                        << "Please enter a repository name.";
+        QTest::newRow("new, empty user name") << create << true << "" << "demo" << ""
+                                              << "Please enter your GitHub user name.";
+        QTest::newRow("new, user name of blanks") << create << true << "" << "demo" << "   "
+                                                  << "Please enter your GitHub user name.";
+    }
+
+    // A refused operation writes nothing and runs no Git: the folder is a
+    // repository with an untracked file, which any "git add" would stage.
+    void inputChecks()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, folderChosen);
+        QFETCH(QString, comment);
+        QFETCH(QString, repoName);
+        QFETCH(QString, userName);
+        QFETCH(QString, message);
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+        if (folderChosen) window->chooseFolder(folder);
+        window->type("TextFieldCommit", comment);
+        window->type("TextFieldRepoName", repoName);
+        window->type("TextFieldUserName", userName);
+        window->setSponsor(true, "https://sponsor.example/alice");
+
+        const ClickResult result = window->click(qPrintable(button));
+        QCOMPARE(result.messages, QStringList{message});
+        QCOMPARE(result.workingShown, QList<bool>{true});
+        QVERIFY(!window->working());
+        QCOMPARE(FolderEntries(folder), QStringList({".git", "hello.txt"}));
+        QVERIFY(!QFile::exists(folder + "/.git/index"));
+    }
+
+    void sponsorFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("existingFolder");
+        QTest::addColumn<QByteArray>("existingFile");
+        QTest::addColumn<QString>("expectedFolder");
+        QTest::addColumn<QByteArray>("expectedFile");
+        const QString update = "btnUpdateRepo", create = "btnCreateRepo";
+        const QString link = "https://sponsor.example/alice";
+        const QByteArray written = "custom: [\"https://sponsor.example/alice\"]";
+        const QByteArray none;
+        QTest::newRow("update rewrites") << update << true << link << ".GitHub" << QByteArray(kOldFunding)
+                                         << ".GitHub" << written;
+        QTest::newRow("update escapes quote and backslash, keeps blanks")
+            << update << true << " https://x.example/?q=\"a\"\\b " << "" << none << ".GitHub"
+            << QByteArray("custom: [\" https://x.example/?q=\\\"a\\\"\\\\b \"]");
+        QTest::newRow("update, empty link") << update << true << "" << "" << none << ".GitHub"
+                                            << QByteArray("custom: [\"\"]");
+        QTest::newRow("update uses an existing .github") << update << true << link << ".github"
+                                                         << QByteArray(kOldFunding) << ".github" << written;
+        QTest::newRow("new keeps an existing file") << create << true << link << ".GitHub"
+                                                    << QByteArray(kOldFunding) << ".GitHub"
+                                                    << QByteArray(kOldFunding);
+        QTest::newRow("new writes a missing file") << create << true << link << "" << none << ".GitHub" << written;
+        QTest::newRow("new uses an existing .github") << create << true << link << ".github" << none
+                                                      << ".github" << written;
+        QTest::newRow("update, unticked") << update << false << link << "" << none << "" << none;
+        QTest::newRow("new, unticked") << create << false << link << "" << none << "" << none;
+    }
+
+    void sponsorFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, ticked);
+        QFETCH(QString, link);
+        QFETCH(QString, existingFolder);
+        QFETCH(QByteArray, existingFile);
+        QFETCH(QString, expectedFolder);
+        QFETCH(QByteArray, expectedFile);
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        if (!existingFolder.isEmpty()) QDir(folder).mkdir(existingFolder);
+        if (!existingFile.isNull()) WriteFile(folder + '/' + existingFolder + "/FUNDING.yml", existingFile);
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(ticked, link);
+
+        const ClickResult result = window->click(qPrintable(button));
+        QVERIFY2(result.showedOne("Git "), qPrintable(result.shown()));
+        QCOMPARE(SponsorFolders(folder), expectedFolder.isEmpty() ? QStringList() : QStringList{expectedFolder});
+        if (!expectedFolder.isEmpty()) {
+            QCOMPARE(FolderEntries(folder + '/' + expectedFolder), QStringList{"FUNDING.yml"});
+            QCOMPARE(FileContent(folder + '/' + expectedFolder + "/FUNDING.yml"), expectedFile);
+        }
+    }
+
+    void writeFailures_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Breakage>("breakage");
+        QTest::addColumn<QStringList>("prefixes");
+        const QString update = "btnUpdateRepo", create = "btnCreateRepo";
+        QTest::newRow("new: .GitHub is a file") << create << Breakage::SponsorFolderIsFile
+                                                << QStringList({kSponsorError, "Git says:\n"});
+        QTest::newRow("update: FUNDING.yml is a folder") << update << Breakage::SponsorFileIsFolder
+                                                         << QStringList({kSponsorError, "Git update failed: "});
+        QTest::newRow("update: the disk takes no more") << update << Breakage::DiskFull
+                                                        << QStringList({kSponsorError, "Git update failed: "});
+        QTest::newRow("new: README.md is a dangling link") << create << Breakage::ReadmeDanglingLink
+                                                           << QStringList{kReadmeError};
+        QTest::newRow("new: both fail") << create << Breakage::SponsorAndReadme
+                                        << QStringList({kSponsorError, kReadmeError});
+    }
+
+    // A failed sponsor file is reported and the operation goes on; a failed
+    // README.md is reported and Git does not run. What was there stays whole.
+    void writeFailures()
+    {
+        QFETCH(QString, button);
+        QFETCH(Breakage, breakage);
+        QFETCH(QStringList, prefixes);
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        const QString sponsorFolder = folder + "/.GitHub";
+        const QString elsewhere = sandbox->createFolder("elsewhere") + "/README.md";
+        if (breakage == Breakage::SponsorFolderIsFile || breakage == Breakage::SponsorAndReadme) {
+            WriteFile(sponsorFolder, "not a folder");
+        }
+        if (breakage == Breakage::SponsorFileIsFolder) WriteFile(sponsorFolder + "/FUNDING.yml/inner", "kept");
+        if (breakage == Breakage::DiskFull) WriteFile(sponsorFolder + "/FUNDING.yml", kOldFunding);
+        if (breakage == Breakage::ReadmeDanglingLink || breakage == Breakage::SponsorAndReadme) {
+            QVERIFY(QFile::link(elsewhere, folder + "/README.md"));
+        }
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, "https://sponsor.example/alice");
+
+        ClickResult result;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (breakage == Breakage::DiskFull) limit.emplace(8);
+            result = window->click(qPrintable(button));
+        }
+        QVERIFY2(result.messages.size() == prefixes.size(), qPrintable(result.shown()));
+        for (qsizetype i = 0; i < prefixes.size(); ++i) {
+            QVERIFY2(result.messages[i].startsWith(prefixes[i]), qPrintable(result.shown()));
+            QVERIFY2(result.messages[i].size() > prefixes[i].size(), "the reason is missing");
+        }
+        QVERIFY(!window->working());
+        const bool gitRan = !prefixes.contains(kReadmeError);
+        if (button == "btnCreateRepo") QCOMPARE(QFile::exists(folder + "/.git"), gitRan);
+
+        // Written through the link, README.md would land outside the folder.
+        QVERIFY(!QFile::exists(elsewhere));
+        switch (breakage) {
+        case Breakage::SponsorFolderIsFile:
+        case Breakage::SponsorAndReadme:
+            QCOMPARE(FileContent(sponsorFolder), QByteArray("not a folder"));
+            break;
+        case Breakage::SponsorFileIsFolder:
+            QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
+            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml/inner"), QByteArray("kept"));
+            break;
+        case Breakage::DiskFull:
+            QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
+            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"), QByteArray(kOldFunding));
+            break;
+        case Breakage::ReadmeDanglingLink:
+            // The sponsor file written before stays.
+            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"),
+                     QByteArray("custom: [\"https://sponsor.example/alice\"]"));
+            break;
+        }
+    }
+
+    void existingReadmeIsKept()
+    {
+        const QByteArray readme = "My own words\r\nno title\n";
+        const QString folder = sandbox->createFolder("project", {{"README.md", readme}});
+        window->chooseFolder(folder);
+        fillFields();
+        const ClickResult result = window->click("btnCreateRepo");
+        QVERIFY2(result.showedOne("Git says:\n"), qPrintable(result.shown()));
+        QCOMPARE(FileContent(folder + "/README.md"), readme);
+        QCOMPARE(GitOutput(folder, {"show", "HEAD:README.md"}), readme);
+    }
+
+    void failureHidesTheWorkingLabelBeforeItsReport_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("update") << "btnUpdateRepo";
+        QTest::newRow("new repository") << "btnCreateRepo";
+    }
+
+    // The chosen folder is gone, so the sponsor folder cannot be made there.
+    void failureHidesTheWorkingLabelBeforeItsReport()
+    {
+        QFETCH(QString, button);
+        const QString folder = sandbox->createFolder("project");
+        window->chooseFolder(folder);
+        QVERIFY(QDir(folder).removeRecursively());
+        fillFields();
+        window->setSponsor(true, "https://sponsor.example/alice");
+
+        for (int press = 1; press <= 2; ++press) {
+            const ClickResult result = window->click(qPrintable(button));
+            QVERIFY2(result.showedOne("An exception of class IOException was not handled."),
+                     qPrintable(result.shown()));
+            QCOMPARE(result.workingShown, QList<bool>{false});
+            QVERIFY(!window->working());
+        }
+        QVERIFY(!QFile::exists(folder));
+    }
+
+    void folderDialog()
+    {
+        const QString title = "Select a Git Repository";
+        const QString first = sandbox->createFolder("first");
+        QCOMPARE(window->chooseFolder({}), QStringList{title});
+        QVERIFY(window->program().repoPath.empty());
+        QVERIFY(window->program().driveLetter.empty());
+        QCOMPARE(window->text("TextField1"), QString());
+
+        QCOMPARE(window->chooseFolder(first), QStringList{title});
+        const std::string path = QDir::toNativeSeparators(first).toStdString();
+        QCOMPARE(window->program().repoPath, path);
+        QCOMPARE(window->program().driveLetter, path.substr(0, 2));
+        QCOMPARE(window->text("TextField1"), first);
+
+        QCOMPARE(window->chooseFolder({}), QStringList{title});
+        QCOMPARE(window->program().repoPath, path);
+        QCOMPARE(window->program().driveLetter, path.substr(0, 2));
+        QCOMPARE(window->text("TextField1"), first);
+    }
+
+    void documentation_data()
+    {
+        QTest::addColumn<bool>("besideExecutable");
+        QTest::newRow("beside the executable") << true;
+        QTest::newRow("only in the current folder and the project folder") << false;
+    }
+
+    void documentation()
+    {
+        QFETCH(bool, besideExecutable);
+        const QString beside = QCoreApplication::applicationDirPath() + "/Documentation.pdf";
+        if (QFile::exists(beside)) QSKIP("a Documentation.pdf that is not this test's lies beside it");
+        const QString folder = sandbox->createFolder("project", {{"Documentation.pdf", "%PDF-1.4"}});
+        window->chooseFolder(folder);
+        const QString startFolder = QDir::currentPath();
+        QDir::setCurrent(folder);
+        if (besideExecutable) WriteFile(beside, "%PDF-1.4");
+
+        const ClickResult result = window->click("btnDocumentation");
+        QDir::setCurrent(startFolder);
+        if (besideExecutable) QFile::remove(beside);
+        if (besideExecutable) {
+            QCOMPARE(result.messages, QStringList());
+            QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(beside)});
+        } else {
+            QCOMPARE(result.messages, QStringList{"The documentation file could not be found."});
+            QCOMPARE(opened.urls, QList<QUrl>());
+        }
+    }
+
+    void downloadLink()
+    {
+        const ClickResult result = window->click("lblLink");
+        QCOMPARE(result.messages, QStringList());
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl("https://git-scm.com/downloads")});
+    }
+};
+
+RAVELOCK_TEST_MAIN(RepositoryOperationsTest)
+#include "test_repository_operations.moc"
