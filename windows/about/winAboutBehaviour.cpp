@@ -42,7 +42,7 @@ void ravelock::winAbout::Event_Opening()
                                 text::ToString(app.BugVersion));
     const std::string author(maker::kAuthorName);
     lblCopywrite()->SetText("Written by: " + author + text::EndOfLine() + "Copywrite: May 2025" +
-                            text::EndOfLine() + "All rights reserved by " + author);
+                            text::EndOfLine() + "\u00A9 " + author);
 
     const auto viewer = imgDonate();
     const auto original = viewer->Image();

@@ -1,0 +1,126 @@
+// The program's start-up as its entry point runs it, and its two ways to
+// quit: closing the main window and File > Exit.
+#include <QMenuBar>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/Startup.h"
+#include "framework/DesktopMenuItem.h"
+#include "framework/Runtime.h"
+#include "support/ModalDialogs.h"
+#include "windows/about/winAbout.h"
+#include "windows/repository/winGitHub.h"
+
+namespace {
+
+QAction* MenuAction(QWidget* window, const QString& menu, const QString& item)
+{
+    for (auto* title : window->findChild<QMenuBar*>()->actions())
+        if (title->text() == menu)
+            for (auto* action : title->menu()->actions())
+                if (action->text() == item) return action;
+    return nullptr;
+}
+
+// Runs the program from its entry point; whileRunning runs once the event
+// loop has started. Returns the exit status.
+int RunProgram(const std::function<void()>& whileRunning)
+{
+    int argc = 1;
+    char name[] = "test_startup";
+    char* argv[] = {name, nullptr};
+    RuntimeInit(argc, argv);
+    QTimer::singleShot(0, whileRunning);
+    const QStringList reports = AnswerMessageBoxes(Main);
+    if (!reports.isEmpty()) qWarning() << "unexpected report" << reports;
+    return reports.isEmpty() ? RuntimeShutdown() : -1;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithItsVersionDataAndQuitsWithZeroOnFileExit()
+    {
+        bool checked = false;
+        const int status = RunProgram([&] {
+            auto& app = App();
+            QCOMPARE(app.MajorVersion, 1);
+            QCOMPARE(app.MinorVersion, 3);
+            QCOMPARE(app.BugVersion, 0);
+            QCOMPARE(app.NonReleaseVersion, 0);
+            QCOMPARE(app.StageCode, 3);
+            QCOMPARE(app.LongVersion, std::string("Velmora Software"));
+            QCOMPARE(app.ShortVersion, std::string("1.3.0.0"));
+            QCOMPARE(app.PackageInfo, std::string("Ravelock"));
+            QCOMPARE(app.MenuBar(), std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
+            auto window = winGitHub();
+            QVERIFY(window->Visible());
+            QCOMPARE(window->MenuBar(), app.MenuBar());
+            checked = true;
+            MenuAction(window->Widget(), "&File", "E&xit")->trigger();
+        });
+        QVERIFY(checked);
+        QCOMPARE(status, 0);
+    }
+
+    void closingTheMainWindowQuitsWithZeroWhileAboutIsOpen()
+    {
+        const int status = RunProgram([] {
+            QVERIFY(winGitHub()->HelpAbout_Action());
+            QVERIFY(winAbout()->Visible());
+            winGitHub()->Widget()->close();
+        });
+        QCOMPARE(status, 0);
+    }
+
+    void theMenuBarIsBuiltOnceWithItsFourteenEntries()
+    {
+        const auto bar = MainMenuBar();
+        QCOMPARE(MainMenuBar(), bar);
+        struct Entry {
+            const char* menu;
+            const char* name;
+            const char* text;
+            std::optional<std::string> shortcut;
+        };
+        const Entry entries[] = {
+            {nullptr, "FileMenu", "&File", ""},
+            {"FileMenu", "FileQuit", "E&xit", ""},
+            {nullptr, "EditMenu", "&Edit", ""},
+            {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z"},
+            {"EditMenu", "EditSeparator1", "-", std::nullopt},
+            {"EditMenu", "EditCut", "Cu&t", "Ctrl+X"},
+            {"EditMenu", "EditCopy", "&Copy", "Ctrl+C"},
+            {"EditMenu", "EditPaste", "&Paste", "Ctrl+V"},
+            {"EditMenu", "EditClear", "&Delete", ""},
+            {"EditMenu", "EditSeparator2", "-", std::nullopt},
+            {"EditMenu", "EditSelectAll", "Select &All", "Ctrl+A"},
+            {nullptr, "HelpMenu", "&Help", ""},
+            {"HelpMenu", "HelpAbout", "About", ""},
+            {"HelpMenu", "HelpLicenseAgreement", "License Agreement", ""},
+        };
+        std::vector<std::shared_ptr<DesktopMenuItem>> built;
+        for (const auto& menu : bar->Menus()) {
+            built.push_back(menu);
+            for (const auto& item : menu->Items()) built.push_back(item);
+        }
+        QCOMPARE(built.size(), std::size(entries));
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            const auto& item = *built[i];
+            QCOMPARE(item.Name, std::string(entries[i].name));
+            QCOMPARE(item.Text, std::string(entries[i].text));
+            QCOMPARE(item.Shortcut, entries[i].shortcut);
+            QVERIFY(item.AutoEnabled);
+            QVERIFY(item.Visible);
+            if (entries[i].menu) QCOMPARE(bar->Child(entries[i].menu)->Child(item.Name), built[i]);
+        }
+        QVERIFY(std::dynamic_pointer_cast<DesktopQuitMenuItem>(built[1]));
+    }
+};
+
+QTEST_APPLESS_MAIN(StartupTest)
+#include "test_startup.moc"
