@@ -13,6 +13,7 @@
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopCheckBox.h"
 #include "framework/DesktopLabel.h"
+#include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
 #include "support/ProgramTest.h"
 #include "windows/repository/winGitHub.h"
@@ -86,6 +87,18 @@ private slots:
         QStringList titles;
         for (auto* action : bar->actions()) titles << action->text();
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
+
+        // The window reaches each entry of its menu bar by name.
+        const std::pair<std::shared_ptr<DesktopMenuItem>, const char*> entries[] = {
+            {window->HelpMenu(), "HelpMenu"}, {window->HelpLicenseAgreement(), "HelpLicenseAgreement"},
+            {window->HelpAbout(), "HelpAbout"}, {window->EditMenu(), "EditMenu"},
+            {window->EditSelectAll(), "EditSelectAll"}, {window->EditSeparator2(), "EditSeparator2"},
+            {window->EditClear(), "EditClear"}, {window->EditPaste(), "EditPaste"},
+            {window->EditCopy(), "EditCopy"}, {window->EditCut(), "EditCut"},
+            {window->EditSeparator1(), "EditSeparator1"}, {window->EditUndo(), "EditUndo"},
+            {window->FileMenu(), "FileMenu"}, {window->FileQuit(), "FileQuit"},
+        };
+        for (const auto& [item, name] : entries) QCOMPARE(item->Name, std::string(name));
     }
 
     void controls_data()
