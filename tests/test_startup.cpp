@@ -8,6 +8,8 @@
 #include "app/Startup.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/Runtime.h"
+#include "framework/DesktopTextField.h"
+#include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
 #include "windows/about/winAbout.h"
 #include "windows/repository/winGitHub.h"
@@ -75,6 +77,27 @@ private slots:
             winGitHub()->Widget()->close();
         });
         QCOMPARE(status, 0);
+    }
+
+    void closingWhileGitRunsLetsGitFinish()
+    {
+        GitSandbox sandbox;
+        const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
+        QCOMPARE(RunGit(folder, {"init", "-q"}).exitCode, 0);
+        const QString marker = sandbox.root() + "/hook-finished";
+        WriteFile(folder + "/.git/hooks/pre-commit", "#!/bin/sh\nsleep 1\ntouch '" + marker.toUtf8() + "'\n");
+        QFile::setPermissions(folder + "/.git/hooks/pre-commit", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        const int status = RunProgram([&] {
+            auto window = winGitHub();
+            window->repoPath = folder.toStdString();
+            window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
+            QTimer::singleShot(300, [] { winGitHub()->Widget()->close(); });
+            QTest::mouseClick(window->ControlByName("btnUpdateRepo")->Widget(), Qt::LeftButton);
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(QFile::exists(marker));
+        QCOMPARE(CommitMessages(folder), QList<QByteArray>{"Work in progress\n"});
     }
 
     void theMenuBarIsBuiltOnceWithItsFourteenEntries()
