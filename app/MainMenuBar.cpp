@@ -56,14 +56,10 @@ void ravelock::MainMenuBar::Untitled1()
         std::optional<std::string> shortcut;
     };
     const Entry entries[] = {
-        {"EditUndo", "&Undo", "Ctrl+Z"},
-        {"EditSeparator1", "-", kSeparator},
-        {"EditCut", "Cu&t", "Ctrl+X"},
-        {"EditCopy", "&Copy", "Ctrl+C"},
-        {"EditPaste", "&Paste", "Ctrl+V"},
-        {"EditClear", "&Delete", kNoShortcut},
-        {"EditSeparator2", "-", kSeparator},
-        {"EditSelectAll", "Select &All", "Ctrl+A"},
+        {"EditUndo", "&Undo", "Ctrl+Z"},     {"EditSeparator1", "-", kSeparator},
+        {"EditCut", "Cu&t", "Ctrl+X"},       {"EditCopy", "&Copy", "Ctrl+C"},
+        {"EditPaste", "&Paste", "Ctrl+V"},   {"EditClear", "&Delete", kNoShortcut},
+        {"EditSeparator2", "-", kSeparator}, {"EditSelectAll", "Select &All", "Ctrl+A"},
     };
     for (const auto& entry : entries) {
         Child("EditMenu")->AddMenu(MakeItem(entry.name, entry.caption, entry.shortcut));

@@ -7,7 +7,8 @@
 namespace {
 
 // No command line can carry a NUL character to a program.
-void RefuseNul(const std::string& argument) {
+void RefuseNul(const std::string& argument)
+{
     if (argument.find('\0') != std::string::npos) {
         throw InvalidArgumentException("A command line cannot carry a NUL character.");
     }
@@ -18,7 +19,8 @@ void RefuseNul(const std::string& argument) {
 // backslashes, an odd one for the quote itself; elsewhere backslashes are
 // literal. So 2N+1 backslashes before an inner quote, 2N before the closing
 // quote, the rest unchanged.
-std::string QuoteForRuntime(const std::string& argument) {
+std::string QuoteForRuntime(const std::string& argument)
+{
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (char c : argument) {
@@ -40,7 +42,8 @@ std::string QuoteForRuntime(const std::string& argument) {
 // quote too keeps cmd.exe out of its quoted mode, in which a caret would stay
 // literal. Before % a caret also breaks up a %name% that cmd.exe would
 // otherwise expand.
-std::string EscapeForCmd(const std::string& line) {
+std::string EscapeForCmd(const std::string& line)
+{
     constexpr std::string_view special = "()%!^\"<>&|";
     std::string escaped;
     escaped.reserve(2 * line.size());
@@ -57,7 +60,8 @@ std::string EscapeForCmd(const std::string& line) {
 
 namespace commandline {
 
-std::string QuotePosix(const std::string& argument) {
+std::string QuotePosix(const std::string& argument)
+{
     RefuseNul(argument);
     std::string quoted = "'";
     for (char c : argument) {
@@ -71,7 +75,8 @@ std::string QuotePosix(const std::string& argument) {
     return quoted;
 }
 
-std::string QuoteCmd(const std::string& argument) {
+std::string QuoteCmd(const std::string& argument)
+{
     RefuseNul(argument);
     // cmd.exe ends a command at a line break, and no escape carries one.
     if (argument.find_first_of("\r\n") != std::string::npos) {
@@ -80,7 +85,8 @@ std::string QuoteCmd(const std::string& argument) {
     return EscapeForCmd(QuoteForRuntime(argument));
 }
 
-std::string Quote(const std::string& argument) {
+std::string Quote(const std::string& argument)
+{
 #ifdef _WIN32
     return QuoteCmd(argument);
 #else
@@ -88,7 +94,8 @@ std::string Quote(const std::string& argument) {
 #endif
 }
 
-bool PlatformHasDrives() {
+bool PlatformHasDrives()
+{
 #ifdef _WIN32
     return true;
 #else

@@ -49,10 +49,8 @@ bool DesktopTextField::SetProperty(const std::string& key, const PropertyValue& 
          [](Field& f, Key k, Value v) {
              View(f).setEchoMode(PropertyBool(k, v) ? QLineEdit::Password : QLineEdit::Normal);
          }},
-        {"Hint",
-         [](Field& f, Key k, Value v) {
-             View(f).setPlaceholderText(ToQString(PropertyText(k, v)));
-         }},
+        {"Hint", [](Field& f, Key k,
+                    Value v) { View(f).setPlaceholderText(ToQString(PropertyText(k, v))); }},
         {"TextAlignment",
          [](Field& f, Key k, Value v) { View(f).setAlignment(HorizontalAlignment(k, v)); }},
         // 0 means no limit; Qt's own limit is far above any typed text.

@@ -7,7 +7,9 @@
 class RuntimeException : public std::runtime_error {
 public:
     explicit RuntimeException(const std::string& message, int errorNumber = 0)
-        : std::runtime_error(message), errorNumber_(errorNumber) {}
+        : std::runtime_error(message), errorNumber_(errorNumber)
+    {
+    }
     std::string Message() const { return what(); }
     int ErrorNumber() const { return errorNumber_; }
 

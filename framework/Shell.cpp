@@ -18,19 +18,20 @@ struct Shell::Impl {
     // line never blocks on a full pipe and only one copy is kept.
     std::string output;
 
-    void CollectOutput() {
+    void CollectOutput()
+    {
         const QByteArray chunk = process.readAll();
         output.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
-    void Prepare(const QString& line) {
+    void Prepare(const QString& line)
+    {
 #ifdef Q_OS_WIN
         // /d: no AutoRun commands; /v:off: ! is no expansion; /s /c: run the
         // line between the outer quotes as it is.
         process.setProgram(QStringLiteral("cmd.exe"));
-        process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"") + line +
-                                   QLatin1Char('"'));
+        process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"") + line + QLatin1Char('"'));
 #else
         process.setProgram(QStringLiteral("/bin/sh"));
         process.setArguments({QStringLiteral("-c"), line});
@@ -48,20 +49,22 @@ struct Shell::Impl {
     }
 };
 
-Shell::Shell() : impl_(std::make_unique<Impl>()) {
-    QObject::connect(&impl_->process, &QProcess::readyRead, [impl = impl_.get()] {
-        impl->CollectOutput();
-    });
+Shell::Shell() : impl_(std::make_unique<Impl>())
+{
+    QObject::connect(&impl_->process, &QProcess::readyRead,
+                     [impl = impl_.get()] { impl->CollectOutput(); });
 }
 
-Shell::~Shell() {
+Shell::~Shell()
+{
     // Git stopped halfway would leave its lock files behind.
     if (impl_->process.state() != QProcess::NotRunning) {
         impl_->process.waitForFinished(-1);
     }
 }
 
-void Shell::Execute(const std::string& commandLine) {
+void Shell::Execute(const std::string& commandLine)
+{
     if (impl_->process.state() != QProcess::NotRunning) {
         throw RuntimeException("The previous command line is still running.");
     }
@@ -76,19 +79,22 @@ void Shell::Execute(const std::string& commandLine) {
     }
 }
 
-bool Shell::IsRunning() const {
+bool Shell::IsRunning() const
+{
     QProcess& process = impl_->process;
     // Looks for the end now, without waiting, rather than only when the event
     // loop next runs.
     return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
 }
 
-std::string Shell::ReadAll() {
+std::string Shell::ReadAll()
+{
     impl_->CollectOutput();
     return std::exchange(impl_->output, {});
 }
 
-int Shell::ExitCode() const {
+int Shell::ExitCode() const
+{
     const QProcess& process = impl_->process;
     if (process.state() != QProcess::NotRunning || process.exitStatus() == QProcess::CrashExit) {
         return -1;

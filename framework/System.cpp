@@ -6,7 +6,8 @@
 
 namespace System {
 
-void GotoURL(const std::string& address) {
+void GotoURL(const std::string& address)
+{
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 

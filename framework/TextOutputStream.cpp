@@ -19,7 +19,8 @@ struct TextOutputStream::Impl {
 
 namespace {
 
-[[noreturn]] void RaiseIOException(const QFileDevice& file, int systemError = 0) {
+[[noreturn]] void RaiseIOException(const QFileDevice& file, int systemError = 0)
+{
     // Qt says "Unknown error" for a short write; the system's text says why.
     if (systemError != 0) {
         throw IOException(std::strerror(systemError), systemError);
@@ -29,23 +30,23 @@ namespace {
 
 }  // namespace
 
-std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file,
-                                                           CreateMode mode) {
+std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file, CreateMode mode)
+{
     const QString path = QString::fromStdString(file.NativePath());
     auto impl = std::make_unique<Impl>();
     QIODevice::OpenMode openMode = QIODevice::WriteOnly;
     switch (mode) {
-    case CreateMode::Truncate:
-        impl->file = std::make_unique<QFile>(path);
-        openMode |= QIODevice::Truncate;
-        break;
-    case CreateMode::Exclusive:
-        impl->file = std::make_unique<QFile>(path);
-        openMode |= QIODevice::NewOnly;
-        break;
-    case CreateMode::AtomicReplace:
-        impl->file = std::make_unique<QSaveFile>(path);
-        break;
+        case CreateMode::Truncate:
+            impl->file = std::make_unique<QFile>(path);
+            openMode |= QIODevice::Truncate;
+            break;
+        case CreateMode::Exclusive:
+            impl->file = std::make_unique<QFile>(path);
+            openMode |= QIODevice::NewOnly;
+            break;
+        case CreateMode::AtomicReplace:
+            impl->file = std::make_unique<QSaveFile>(path);
+            break;
     }
     if (!impl->file->open(openMode)) {
         RaiseIOException(*impl->file);
@@ -57,7 +58,8 @@ TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl) : impl_(std::move
 
 TextOutputStream::~TextOutputStream() = default;
 
-void TextOutputStream::Write(const std::string& text) {
+void TextOutputStream::Write(const std::string& text)
+{
     QFileDevice& file = *impl_->file;
     if (!file.isOpen()) {
         throw IOException("The file is already closed.");
@@ -68,11 +70,13 @@ void TextOutputStream::Write(const std::string& text) {
     }
 }
 
-void TextOutputStream::WriteLine(const std::string& text) {
+void TextOutputStream::WriteLine(const std::string& text)
+{
     Write(text + text::EndOfLine());
 }
 
-void TextOutputStream::Close() {
+void TextOutputStream::Close()
+{
     QFileDevice& file = *impl_->file;
     if (!file.isOpen()) {
         return;

@@ -91,10 +91,8 @@ bool WindowFrame::SetProperty(const std::string& key, const PropertyValue& value
              f.ApplyTitleBar();
          }},
         {"FullScreen", [](Frame& f, Key k, Value v) { f.fullScreen_ = PropertyBool(k, v); }},
-        {"Title",
-         [](Frame& f, Key k, Value v) {
-             f.window_->setWindowTitle(ToQString(PropertyText(k, v)));
-         }},
+        {"Title", [](Frame& f, Key k,
+                     Value v) { f.window_->setWindowTitle(ToQString(PropertyText(k, v))); }},
         // 2 centres the window on the screen; other codes leave its place to
         // the platform.
         {"DefaultLocation",

@@ -54,8 +54,7 @@ void styleHeadings(QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
-        if (level == 0)
-            continue;
+        if (level == 0) continue;
         QTextCursor cursor(block);
         QTextBlockFormat spacing;
         spacing.setTopMargin(level == 1 ? 0 : 14);
@@ -104,8 +103,7 @@ void styleTable(QTextTable& table)
 void styleTables(QTextFrame& frame)
 {
     for (QTextFrame* child : frame.childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
-            styleTable(*table);
+        if (auto* table = qobject_cast<QTextTable*>(child)) styleTable(*table);
         styleTables(*child);
     }
 }
@@ -114,15 +112,15 @@ void styleTables(QTextFrame& frame)
 void printPages(QTextDocument& document, QPdfWriter& writer)
 {
     QPainter painter(&writer);
-    const QRectF area(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
+    const QRectF area(QPointF(0, 0),
+                      writer.pageLayout().paintRectPixels(writer.resolution()).size());
     const qreal footerHeight = FooterHeightMm / 25.4 * writer.resolution();
     const QSizeF body(area.width(), area.height() - footerHeight);
     document.documentLayout()->setPaintDevice(&writer);
     document.setPageSize(body);
     const int pages = document.pageCount();
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
+        if (page > 0) writer.newPage();
         const QRectF shown(QPointF(0, page * body.height()), body);
         painter.save();
         painter.translate(0, -shown.top());
@@ -134,8 +132,10 @@ void printPages(QTextDocument& document, QPdfWriter& writer)
 
         painter.setFont(font(FooterPointSize));
         painter.setPen(Footer);
-        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight), Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("%1   %2 / %3").arg(document.metaInformation(QTextDocument::DocumentTitle))
+        painter.drawText(QRectF(0, body.height(), body.width(), footerHeight),
+                         Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("%1   %2 / %3")
+                             .arg(document.metaInformation(QTextDocument::DocumentTitle))
                              .arg(page + 1)
                              .arg(pages));
     }
@@ -145,8 +145,7 @@ void printPages(QTextDocument& document, QPdfWriter& writer)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 3)
@@ -169,8 +168,8 @@ int main(int argc, char* argv[])
     QPdfWriter writer(&pdf);
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QStringLiteral("Velmora Ravelock"));
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMarginsMm, QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMarginsMm,
+                                     QPageLayout::Millimeter));
     printPages(document, writer);
     return 0;
 }

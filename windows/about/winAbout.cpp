@@ -26,8 +26,8 @@ void ravelock::winAbout::InitControls()
 {
     constexpr std::int64_t kDefaultAlignment = 0;
     auto addLabel = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
-                           const std::string& text, layout::Font font, Color color,
-                           bool tabStop, bool multiline = false) {
+                           const std::string& text, layout::Font font, Color color, bool tabStop,
+                           bool multiline = false) {
         auto label = std::make_shared<DesktopLabel>();
         AddControl(name, label);
         label->SetTextColor(ColorGroup(color));
@@ -71,10 +71,31 @@ void ravelock::winAbout::InitControls()
               &winAbout::btnLicense_Pressed);
 }
 
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblProgramName() { return Control<DesktopLabel>("lblProgramName"); }
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblVersionNumber() { return Control<DesktopLabel>("lblVersionNumber"); }
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblCopywrite() { return Control<DesktopLabel>("lblCopywrite"); }
-std::shared_ptr<DesktopButton> ravelock::winAbout::Button1() { return Control<DesktopButton>("Button1"); }
-std::shared_ptr<DesktopImageViewer> ravelock::winAbout::imgDonate() { return Control<DesktopImageViewer>("imgDonate"); }
-std::shared_ptr<DesktopButton> ravelock::winAbout::btnLicense() { return Control<DesktopButton>("btnLicense"); }
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblLink() { return Control<DesktopLabel>("lblLink"); }
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblProgramName()
+{
+    return Control<DesktopLabel>("lblProgramName");
+}
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblVersionNumber()
+{
+    return Control<DesktopLabel>("lblVersionNumber");
+}
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblCopywrite()
+{
+    return Control<DesktopLabel>("lblCopywrite");
+}
+std::shared_ptr<DesktopButton> ravelock::winAbout::Button1()
+{
+    return Control<DesktopButton>("Button1");
+}
+std::shared_ptr<DesktopImageViewer> ravelock::winAbout::imgDonate()
+{
+    return Control<DesktopImageViewer>("imgDonate");
+}
+std::shared_ptr<DesktopButton> ravelock::winAbout::btnLicense()
+{
+    return Control<DesktopButton>("btnLicense");
+}
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblLink()
+{
+    return Control<DesktopLabel>("lblLink");
+}

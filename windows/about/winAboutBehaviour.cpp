@@ -15,14 +15,15 @@ void ravelock::winAbout::Button1_Pressed(DesktopButton& /*button*/)
     ::winAbout()->SetVisible(false);
 }
 
-bool ravelock::winAbout::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/, std::int64_t /*y*/)
+bool ravelock::winAbout::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/,
+                                           std::int64_t /*y*/)
 {
     System::GotoURL(std::string(maker::kWebSiteAddress));
     return false;
 }
 
 bool ravelock::winAbout::imgDonate_MouseDown(DesktopImageViewer& /*viewer*/, std::int64_t /*x*/,
-                                   std::int64_t /*y*/)
+                                             std::int64_t /*y*/)
 {
     System::GotoURL(std::string(maker::kDonationAddress));
     return false;

@@ -57,8 +57,8 @@ void ravelock::winLicense::InitControls()
     AddControl("btnOK", ok);
     ok->SetBackgroundColor(ColorGroup(Color{0x80FF80}));
     ok->SetTextColor(ColorGroup(Color{0x000000}));
-    auto okLayout = layout::BevelButton("btnOK", 1, {505, 543, 84, 24}, "OK",
-                                        layout::Font{15, /*bold=*/true});
+    auto okLayout =
+        layout::BevelButton("btnOK", 1, {505, 543, 84, 24}, "OK", layout::Font{15, /*bold=*/true});
     okLayout.insert(okLayout.end(), {
                                         {"FontName", std::string("Consolas")},
                                         {"LockLeft", false},
@@ -70,8 +70,14 @@ void ravelock::winLicense::InitControls()
     ok->Pressed = [this](DesktopBevelButton& button) { btnOK_Pressed(button); };
 }
 
-std::shared_ptr<DesktopTextArea> ravelock::winLicense::txtLicense() { return Control<DesktopTextArea>("txtLicense"); }
-std::shared_ptr<DesktopBevelButton> ravelock::winLicense::btnOK() { return Control<DesktopBevelButton>("btnOK"); }
+std::shared_ptr<DesktopTextArea> ravelock::winLicense::txtLicense()
+{
+    return Control<DesktopTextArea>("txtLicense");
+}
+std::shared_ptr<DesktopBevelButton> ravelock::winLicense::btnOK()
+{
+    return Control<DesktopBevelButton>("btnOK");
+}
 
 void ravelock::winLicense::btnOK_Pressed(DesktopBevelButton& /*button*/)
 {

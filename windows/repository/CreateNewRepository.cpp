@@ -22,7 +22,8 @@ bool WriteReadme(const std::string& repoPath, const std::string& repositoryName)
     if (readme->Exists()) return true;
     try {
         // Exclusive: a README.md that appears meanwhile is never overwritten.
-        const auto stream = TextOutputStream::Create(*readme, TextOutputStream::CreateMode::Exclusive);
+        const auto stream =
+            TextOutputStream::Create(*readme, TextOutputStream::CreateMode::Exclusive);
         stream->WriteLine("# " + repositoryName);
         stream->Close();
     } catch (const IOException& error) {
@@ -55,8 +56,8 @@ void ravelock::winGitHub::CreateNewRepository()
 
     const std::string remoteAddress = RemoteAddress(userName, repositoryName);
     Shell shell;
-    const auto result = RunCommandLine(
-        shell, NewRepositoryCommandLine(CommandInterpreter::Platform(), driveLetter, repoPath,
-                                        remoteAddress));
+    const auto result =
+        RunCommandLine(shell, NewRepositoryCommandLine(CommandInterpreter::Platform(), driveLetter,
+                                                       repoPath, remoteAddress));
     MessageBox("Git says:" + text::EndOfLine() + result.output);
 }

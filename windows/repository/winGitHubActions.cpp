@@ -76,7 +76,8 @@ void ravelock::winGitHub::btnDocumentation_Pressed(DesktopBevelButton& /*button*
     }
 }
 
-bool ravelock::winGitHub::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/, std::int64_t /*y*/)
+bool ravelock::winGitHub::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/,
+                                            std::int64_t /*y*/)
 {
     System::GotoURL(std::string(maker::kGitDownloadPage));
     return false;

@@ -42,7 +42,9 @@ void ravelock::winGitHub::InitControls()
         button->SetBackgroundColor(ColorGroup(face));
         button->SetTextColor(ColorGroup(kBlack));
         SetProperties(*button, layout::BevelButton(name, tabIndex, place, caption, kButtonFont));
-        button->Pressed = [this, handler](DesktopBevelButton& pressed) { (this->*handler)(pressed); };
+        button->Pressed = [this, handler](DesktopBevelButton& pressed) {
+            (this->*handler)(pressed);
+        };
     };
     auto addLabel = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
                            const std::string& text, layout::Font font, Color color,
