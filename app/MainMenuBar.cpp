@@ -55,12 +55,15 @@ void ravelock::MainMenuBar::Untitled1()
         const char* caption;
         std::optional<std::string> shortcut;
     };
+    // One entry a line, in menu order.
+    // clang-format off
     const Entry entries[] = {
         {"EditUndo", "&Undo", "Ctrl+Z"},     {"EditSeparator1", "-", kSeparator},
         {"EditCut", "Cu&t", "Ctrl+X"},       {"EditCopy", "&Copy", "Ctrl+C"},
         {"EditPaste", "&Paste", "Ctrl+V"},   {"EditClear", "&Delete", kNoShortcut},
         {"EditSeparator2", "-", kSeparator}, {"EditSelectAll", "Select &All", "Ctrl+A"},
     };
+    // clang-format on
     for (const auto& entry : entries) {
         Child("EditMenu")->AddMenu(MakeItem(entry.name, entry.caption, entry.shortcut));
     }

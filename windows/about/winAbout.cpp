@@ -28,19 +28,17 @@ void ravelock::winAbout::InitControls()
     auto addLabel = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
                            const std::string& text, layout::Font font, Color color, bool tabStop,
                            bool multiline = false) {
-        auto label = std::make_shared<DesktopLabel>();
-        AddControl(name, label);
-        label->SetTextColor(ColorGroup(color));
-        SetProperties(*label, layout::Label(name, tabIndex, place, text, font, kDefaultAlignment,
-                                            tabStop, multiline));
-        return label;
+        return CreateControl<DesktopLabel>(
+            name, [color](DesktopLabel& label) { label.SetTextColor(ColorGroup(color)); },
+            layout::Label(name, tabIndex, place, text, font, kDefaultAlignment, tabStop,
+                          multiline));
     };
     auto addButton = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
                             const std::string& caption, void (winAbout::*handler)(DesktopButton&)) {
-        auto button = std::make_shared<DesktopButton>();
-        AddControl(name, button);
-        SetProperties(*button,
-                      layout::Button(name, tabIndex, place, caption, layout::Font{12, true}));
+        // Push buttons get no colour.
+        auto button = CreateControl<DesktopButton>(
+            name, [](DesktopButton&) {},
+            layout::Button(name, tabIndex, place, caption, layout::Font{12, true}));
         button->Pressed = [this, handler](DesktopButton& pressed) { (this->*handler)(pressed); };
     };
     constexpr Color kBlack{0x000000};
@@ -57,12 +55,11 @@ void ravelock::winAbout::InitControls()
         return lblLink_MouseDown(label, x, y);
     };
 
-    auto viewer = std::make_shared<DesktopImageViewer>();
-    AddControl("imgDonate", viewer);
-    viewer->SetImage(DonatePayPal());
     auto viewerLayout = layout::Common("imgDonate", 5, {24, 239, 190, 105}, layout::Font{0});
     viewerLayout.push_back({"AllowTabStop", true});
-    SetProperties(*viewer, viewerLayout);
+    auto viewer = CreateControl<DesktopImageViewer>(
+        "imgDonate", [](DesktopImageViewer& created) { created.SetImage(DonatePayPal()); },
+        viewerLayout);
     viewer->MouseDown = [this](DesktopImageViewer& pressed, std::int64_t x, std::int64_t y) {
         return imgDonate_MouseDown(pressed, x, y);
     };
@@ -71,31 +68,13 @@ void ravelock::winAbout::InitControls()
               &winAbout::btnLicense_Pressed);
 }
 
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblProgramName()
-{
-    return Control<DesktopLabel>("lblProgramName");
-}
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblVersionNumber()
-{
-    return Control<DesktopLabel>("lblVersionNumber");
-}
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblCopywrite()
-{
-    return Control<DesktopLabel>("lblCopywrite");
-}
-std::shared_ptr<DesktopButton> ravelock::winAbout::Button1()
-{
-    return Control<DesktopButton>("Button1");
-}
-std::shared_ptr<DesktopImageViewer> ravelock::winAbout::imgDonate()
-{
-    return Control<DesktopImageViewer>("imgDonate");
-}
-std::shared_ptr<DesktopButton> ravelock::winAbout::btnLicense()
-{
-    return Control<DesktopButton>("btnLicense");
-}
-std::shared_ptr<DesktopLabel> ravelock::winAbout::lblLink()
-{
-    return Control<DesktopLabel>("lblLink");
-}
+// One accessor a line, as a table.
+// clang-format off
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblProgramName() { return Control<DesktopLabel>("lblProgramName"); }
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblVersionNumber() { return Control<DesktopLabel>("lblVersionNumber"); }
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblCopywrite() { return Control<DesktopLabel>("lblCopywrite"); }
+std::shared_ptr<DesktopButton> ravelock::winAbout::Button1() { return Control<DesktopButton>("Button1"); }
+std::shared_ptr<DesktopImageViewer> ravelock::winAbout::imgDonate() { return Control<DesktopImageViewer>("imgDonate"); }
+std::shared_ptr<DesktopButton> ravelock::winAbout::btnLicense() { return Control<DesktopButton>("btnLicense"); }
+std::shared_ptr<DesktopLabel> ravelock::winAbout::lblLink() { return Control<DesktopLabel>("lblLink"); }
+// clang-format on

@@ -23,10 +23,6 @@ void ravelock::winLicense::Layout()
 
 void ravelock::winLicense::InitControls()
 {
-    auto text = std::make_shared<DesktopTextArea>();
-    AddControl("txtLicense", text);
-    text->SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
-    text->SetTextColor(ColorGroup(Color{0x000000}));
     auto textLayout = layout::Common("txtLicense", 0, {0, 0, 600, 537}, layout::Font{14});
     textLayout.insert(textLayout.end(), {
                                             {"LockRight", true},
@@ -51,12 +47,14 @@ void ravelock::winLicense::InitControls()
                                             {"LineSpacing", 1.0},
                                             {"UnicodeMode", std::int64_t{1}},
                                         });
-    SetProperties(*text, textLayout);
+    CreateControl<DesktopTextArea>(
+        "txtLicense",
+        [](DesktopTextArea& text) {
+            text.SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
+            text.SetTextColor(ColorGroup(Color{0x000000}));
+        },
+        textLayout);
 
-    auto ok = std::make_shared<DesktopBevelButton>();
-    AddControl("btnOK", ok);
-    ok->SetBackgroundColor(ColorGroup(Color{0x80FF80}));
-    ok->SetTextColor(ColorGroup(Color{0x000000}));
     auto okLayout =
         layout::BevelButton("btnOK", 1, {505, 543, 84, 24}, "OK", layout::Font{15, /*bold=*/true});
     okLayout.insert(okLayout.end(), {
@@ -66,18 +64,21 @@ void ravelock::winLicense::InitControls()
                                         {"LockRight", true},
                                         {"LockBottom", true},
                                     });
-    SetProperties(*ok, okLayout);
+    auto ok = CreateControl<DesktopBevelButton>(
+        "btnOK",
+        [](DesktopBevelButton& button) {
+            button.SetBackgroundColor(ColorGroup(Color{0x80FF80}));
+            button.SetTextColor(ColorGroup(Color{0x000000}));
+        },
+        okLayout);
     ok->Pressed = [this](DesktopBevelButton& button) { btnOK_Pressed(button); };
 }
 
-std::shared_ptr<DesktopTextArea> ravelock::winLicense::txtLicense()
-{
-    return Control<DesktopTextArea>("txtLicense");
-}
-std::shared_ptr<DesktopBevelButton> ravelock::winLicense::btnOK()
-{
-    return Control<DesktopBevelButton>("btnOK");
-}
+// One accessor a line, as a table.
+// clang-format off
+std::shared_ptr<DesktopTextArea> ravelock::winLicense::txtLicense() { return Control<DesktopTextArea>("txtLicense"); }
+std::shared_ptr<DesktopBevelButton> ravelock::winLicense::btnOK() { return Control<DesktopBevelButton>("btnOK"); }
+// clang-format on
 
 void ravelock::winLicense::btnOK_Pressed(DesktopBevelButton& /*button*/)
 {

@@ -28,20 +28,24 @@ void ravelock::winGitHub::InitControls()
 {
     auto addTextField = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
                                const std::string& text) {
-        auto field = std::make_shared<DesktopTextField>();
-        AddControl(name, field);
-        field->SetBackgroundColor(ColorGroup(kWhite));
-        field->SetTextColor(ColorGroup(kBlack));
-        SetProperties(*field, layout::TextField(name, tabIndex, place, text));
+        CreateControl<DesktopTextField>(
+            name,
+            [](DesktopTextField& field) {
+                field.SetBackgroundColor(ColorGroup(kWhite));
+                field.SetTextColor(ColorGroup(kBlack));
+            },
+            layout::TextField(name, tabIndex, place, text));
     };
     auto addBevelButton = [this](const std::string& name, std::int64_t tabIndex,
                                  layout::Place place, const std::string& caption, Color face,
                                  void (winGitHub::*handler)(DesktopBevelButton&)) {
-        auto button = std::make_shared<DesktopBevelButton>();
-        AddControl(name, button);
-        button->SetBackgroundColor(ColorGroup(face));
-        button->SetTextColor(ColorGroup(kBlack));
-        SetProperties(*button, layout::BevelButton(name, tabIndex, place, caption, kButtonFont));
+        auto button = CreateControl<DesktopBevelButton>(
+            name,
+            [face](DesktopBevelButton& created) {
+                created.SetBackgroundColor(ColorGroup(face));
+                created.SetTextColor(ColorGroup(kBlack));
+            },
+            layout::BevelButton(name, tabIndex, place, caption, kButtonFont));
         button->Pressed = [this, handler](DesktopBevelButton& pressed) {
             (this->*handler)(pressed);
         };
@@ -49,13 +53,11 @@ void ravelock::winGitHub::InitControls()
     auto addLabel = [this](const std::string& name, std::int64_t tabIndex, layout::Place place,
                            const std::string& text, layout::Font font, Color color,
                            std::int64_t alignment, bool visible = true) {
-        auto label = std::make_shared<DesktopLabel>();
-        AddControl(name, label);
-        label->SetTextColor(ColorGroup(color));
         const bool tabStop = name == "lblLink";
-        SetProperties(*label, layout::Label(name, tabIndex, place, text, font, alignment, tabStop,
-                                            /*multiline=*/false, visible));
-        return label;
+        return CreateControl<DesktopLabel>(
+            name, [color](DesktopLabel& label) { label.SetTextColor(ColorGroup(color)); },
+            layout::Label(name, tabIndex, place, text, font, alignment, tabStop,
+                          /*multiline=*/false, visible));
     };
 
     addTextField("TextField1", 1, {161, 20, 419, 22}, "");
@@ -94,10 +96,11 @@ void ravelock::winGitHub::InitControls()
         return lblLink_MouseDown(label, x, y);
     };
 
-    auto sponsorBox = std::make_shared<DesktopCheckBox>();
-    AddControl("ckbAddSponsor", sponsorBox);
-    SetProperties(*sponsorBox, layout::CheckBox("ckbAddSponsor", 17, {20, 199, 100, 20},
-                                                "Add Sponsor", kFieldCaptionFont));
+    // The check box keeps the toolkit's colours.
+    CreateControl<DesktopCheckBox>(
+        "ckbAddSponsor", [](DesktopCheckBox&) {},
+        layout::CheckBox("ckbAddSponsor", 17, {20, 199, 100, 20}, "Add Sponsor",
+                         kFieldCaptionFont));
 
     addTextField("TextFieldSponsor", 18, {139, 199, 441, 22}, std::string(maker::kDonationAddress));
 }
