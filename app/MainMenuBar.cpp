@@ -58,10 +58,14 @@ void ravelock::MainMenuBar::Untitled1()
     // One entry a line, in menu order.
     // clang-format off
     const Entry entries[] = {
-        {"EditUndo", "&Undo", "Ctrl+Z"},     {"EditSeparator1", "-", kSeparator},
-        {"EditCut", "Cu&t", "Ctrl+X"},       {"EditCopy", "&Copy", "Ctrl+C"},
-        {"EditPaste", "&Paste", "Ctrl+V"},   {"EditClear", "&Delete", kNoShortcut},
-        {"EditSeparator2", "-", kSeparator}, {"EditSelectAll", "Select &All", "Ctrl+A"},
+        {"EditUndo", "&Undo", "Ctrl+Z"},
+        {"EditSeparator1", "-", kSeparator},
+        {"EditCut", "Cu&t", "Ctrl+X"},
+        {"EditCopy", "&Copy", "Ctrl+C"},
+        {"EditPaste", "&Paste", "Ctrl+V"},
+        {"EditClear", "&Delete", kNoShortcut},
+        {"EditSeparator2", "-", kSeparator},
+        {"EditSelectAll", "Select &All", "Ctrl+A"},
     };
     // clang-format on
     for (const auto& entry : entries) {
