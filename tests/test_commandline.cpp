@@ -14,7 +14,8 @@ class TestCommandLine : public QObject {
 private slots:
     // Each row: the text, its exact sh quoting and its exact cmd.exe quoting
     // (a null cmd text: QuoteCmd refuses it).
-    void quoting_data() {
+    void quoting_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("posix");
         QTest::addColumn<QByteArray>("cmd");
@@ -23,8 +24,8 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << QByteArray("''") << QByteArray("^\"^\"");
         QTest::newRow("blanks") << QByteArray("a b  c") << QByteArray("'a b  c'")
                                 << QByteArray("^\"a b  c^\"");
-        QTest::newRow("single quote") << QByteArray("it's") << QByteArray("'it'\\''s'")
-                                      << QByteArray("^\"it's^\"");
+        QTest::newRow("single quote")
+            << QByteArray("it's") << QByteArray("'it'\\''s'") << QByteArray("^\"it's^\"");
         QTest::newRow("breaking out of single quotes")
             << QByteArray("'; touch pwned; '") << QByteArray("''\\''; touch pwned; '\\'''")
             << QByteArray("^\"'; touch pwned; '^\"");
@@ -33,27 +34,25 @@ private slots:
         QTest::newRow("breaking out of double quotes")
             << QByteArray("\" & touch pwned & \"") << QByteArray("'\" & touch pwned & \"'")
             << QByteArray("^\"\\^\" ^& touch pwned ^& \\^\"^\"");
-        QTest::newRow("backslash inside") << QByteArray("a\\b") << QByteArray("'a\\b'")
-                                          << QByteArray("^\"a\\b^\"");
+        QTest::newRow("backslash inside")
+            << QByteArray("a\\b") << QByteArray("'a\\b'") << QByteArray("^\"a\\b^\"");
         QTest::newRow("backslashes before a quote")
             << QByteArray("a\\\\\"b") << QByteArray("'a\\\\\"b'")
             << QByteArray("^\"a\\\\\\\\\\^\"b^\"");
         QTest::newRow("backslash and quote at the end")
             << QByteArray("\\\"") << QByteArray("'\\\"'") << QByteArray("^\"\\\\\\^\"^\"");
-        QTest::newRow("backslash at the end") << QByteArray("C:\\dir\\")
-                                              << QByteArray("'C:\\dir\\'")
-                                              << QByteArray("^\"C:\\dir\\\\^\"");
-        QTest::newRow("cmd operators") << QByteArray("a&b|c<d>e^f")
-                                       << QByteArray("'a&b|c<d>e^f'")
+        QTest::newRow("backslash at the end")
+            << QByteArray("C:\\dir\\") << QByteArray("'C:\\dir\\'")
+            << QByteArray("^\"C:\\dir\\\\^\"");
+        QTest::newRow("cmd operators") << QByteArray("a&b|c<d>e^f") << QByteArray("'a&b|c<d>e^f'")
                                        << QByteArray("^\"a^&b^|c^<d^>e^^f^\"");
-        QTest::newRow("cmd expansions") << QByteArray("%PATH% !x! (y)")
-                                        << QByteArray("'%PATH% !x! (y)'")
-                                        << QByteArray("^\"^%PATH^% ^!x^! ^(y^)^\"");
-        QTest::newRow("sh substitution") << QByteArray("$(touch pwned)")
-                                         << QByteArray("'$(touch pwned)'")
-                                         << QByteArray("^\"$^(touch pwned^)^\"");
-        QTest::newRow("backquotes") << QByteArray("`touch pwned`")
-                                    << QByteArray("'`touch pwned`'")
+        QTest::newRow("cmd expansions")
+            << QByteArray("%PATH% !x! (y)") << QByteArray("'%PATH% !x! (y)'")
+            << QByteArray("^\"^%PATH^% ^!x^! ^(y^)^\"");
+        QTest::newRow("sh substitution")
+            << QByteArray("$(touch pwned)") << QByteArray("'$(touch pwned)'")
+            << QByteArray("^\"$^(touch pwned^)^\"");
+        QTest::newRow("backquotes") << QByteArray("`touch pwned`") << QByteArray("'`touch pwned`'")
                                     << QByteArray("^\"`touch pwned`^\"");
         QTest::newRow("sh separators and variables")
             << QByteArray("x; touch pwned > $HOME/pwned")
@@ -63,12 +62,13 @@ private slots:
                                    << QByteArray("^\"Ärger 日本語 🎉^\"");
         QTest::newRow("tab") << QByteArray("a\tb") << QByteArray("'a\tb'")
                              << QByteArray("^\"a\tb^\"");
-        QTest::newRow("line feed") << QByteArray("a\nb; touch pwned") << QByteArray("'a\nb; touch pwned'")
-                                   << QByteArray();
-        QTest::newRow("carriage return") << QByteArray("a\rb") << QByteArray("'a\rb'")
-                                         << QByteArray();
+        QTest::newRow("line feed")
+            << QByteArray("a\nb; touch pwned") << QByteArray("'a\nb; touch pwned'") << QByteArray();
+        QTest::newRow("carriage return")
+            << QByteArray("a\rb") << QByteArray("'a\rb'") << QByteArray();
     }
-    void quoting() {
+    void quoting()
+    {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, posix);
         QFETCH(QByteArray, cmd);
@@ -84,7 +84,8 @@ private slots:
     // The real /bin/sh must hand each text to printf unchanged and run
     // nothing that the text contains.
     void quotingThroughSh_data() { quoting_data(); }
-    void quotingThroughSh() {
+    void quotingThroughSh()
+    {
         QFETCH(QByteArray, text);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -97,13 +98,15 @@ private slots:
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 
-    void nulCannotBeCarried() {
+    void nulCannotBeCarried()
+    {
         const std::string text("a\0b", 3);
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, commandline::QuotePosix(text));
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, commandline::QuoteCmd(text));
     }
 
-    void platformHasDrives() {
+    void platformHasDrives()
+    {
 #ifdef Q_OS_WIN
         QVERIFY(commandline::PlatformHasDrives());
 #else

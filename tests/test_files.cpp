@@ -11,29 +11,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 using CreateMode = TextOutputStream::CreateMode;
 Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray ReadFile(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Every item below folder with the bytes of each file, to show that a
 // failed operation changed nothing, left no temporary file behind.
-QMap<QString, QByteArray> Snapshot(const QString& folder) {
+QMap<QString, QByteArray> Snapshot(const QString& folder)
+{
     QMap<QString, QByteArray> items;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -44,7 +47,8 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
     return items;
 }
 
-bool RunningAsRoot() {
+bool RunningAsRoot()
+{
     return ::geteuid() == 0;
 }
 
@@ -54,7 +58,8 @@ class TestFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesExactBytes_data() {
+    void writesExactBytes_data()
+    {
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QByteArray>("before");
         QTest::newRow("truncate over a longer file")
@@ -64,7 +69,8 @@ private slots:
             << CreateMode::AtomicReplace << QByteArray("a much longer old text\n");
         QTest::newRow("atomic replace, new file") << CreateMode::AtomicReplace << QByteArray();
     }
-    void writesExactBytes() {
+    void writesExactBytes()
+    {
         QFETCH(CreateMode, mode);
         QFETCH(QByteArray, before);
         QTemporaryDir folder;
@@ -82,20 +88,22 @@ private slots:
                  QStringList{"FUNDING.yml"});
     }
 
-    void droppedStreamKeepsItsText() {
+    void droppedStreamKeepsItsText()
+    {
         QTemporaryDir folder;
         const QString path = folder.filePath("README.md");
         TextOutputStream::Create(FolderItem(path.toStdString()))->Write("# repo");
         QCOMPARE(ReadFile(path), QByteArray("# repo"));
     }
 
-    void atomicReplaceShowsNothingBeforeClose() {
+    void atomicReplaceShowsNothingBeforeClose()
+    {
         QTemporaryDir folder;
         const QString path = folder.filePath("FUNDING.yml");
         WriteFile(path, "old");
         {
-            auto stream = TextOutputStream::Create(FolderItem(path.toStdString()),
-                                                   CreateMode::AtomicReplace);
+            auto stream =
+                TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::AtomicReplace);
             stream->Write("new");
             QCOMPARE(ReadFile(path), QByteArray("old"));
         }
@@ -105,7 +113,8 @@ private slots:
 
     // Works as root too: the rename at Close fails because a folder that is
     // not empty has taken the file's place.
-    void atomicReplaceFailingAtCloseKeepsWhatIsThere() {
+    void atomicReplaceFailingAtCloseKeepsWhatIsThere()
+    {
         QTemporaryDir folder;
         const QString path = folder.filePath("target");
         WriteFile(path, "old");
@@ -126,7 +135,8 @@ private slots:
         QCOMPARE(Snapshot(folder.path()), before);
     }
 
-    void createFailureChangesNothing_data() {
+    void createFailureChangesNothing_data()
+    {
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QString>("obstacle");
         const QList<QPair<const char*, CreateMode>> modes = {
@@ -145,7 +155,8 @@ private slots:
         QTest::newRow("atomic replace, read-only folder, old file")
             << CreateMode::AtomicReplace << "read-only folder, old file";
     }
-    void createFailureChangesNothing() {
+    void createFailureChangesNothing()
+    {
         QFETCH(CreateMode, mode);
         QFETCH(QString, obstacle);
         QTemporaryDir folder;
@@ -181,7 +192,8 @@ private slots:
         QCOMPARE(Snapshot(folder.path()), before);
     }
 
-    void createFolderAndRemove() {
+    void createFolderAndRemove()
+    {
         QTemporaryDir folder;
         const FolderItem item(folder.filePath(".GitHub").toStdString());
         item.CreateFolder();
@@ -191,16 +203,22 @@ private slots:
         QVERIFY(!item.Exists());
     }
 
-    void folderErrorsCarryTheSystemText_data() {
+    void folderErrorsCarryTheSystemText_data()
+    {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("create inside a missing folder") << "create" << "missing/.GitHub" << ENOENT;
-        QTest::newRow("create over a file") << "create" << "file" << EEXIST;
-        QTest::newRow("remove a missing item") << "remove" << "missing" << ENOENT;
-        QTest::newRow("remove a full folder") << "remove" << "full" << ENOTEMPTY;
+        QTest::newRow("create inside a missing folder") << "create"
+                                                        << "missing/.GitHub" << ENOENT;
+        QTest::newRow("create over a file") << "create"
+                                            << "file" << EEXIST;
+        QTest::newRow("remove a missing item") << "remove"
+                                               << "missing" << ENOENT;
+        QTest::newRow("remove a full folder") << "remove"
+                                              << "full" << ENOTEMPTY;
     }
-    void folderErrorsCarryTheSystemText() {
+    void folderErrorsCarryTheSystemText()
+    {
         QFETCH(QString, operation);
         QFETCH(QString, name);
         QFETCH(int, errorNumber);
@@ -213,18 +231,21 @@ private slots:
             QFAIL("no exception");
         } catch (const IOException& e) {
             QCOMPARE(e.ErrorNumber(), errorNumber);
-            QCOMPARE(QString::fromStdString(e.Message()), QString::fromLocal8Bit(strerror(errorNumber)));
+            QCOMPARE(QString::fromStdString(e.Message()),
+                     QString::fromLocal8Bit(strerror(errorNumber)));
         }
     }
 
-    void childIgnoringCase_data() {
+    void childIgnoringCase_data()
+    {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("found");
         QTest::newRow("other case") << QStringList{".github"} << ".github";
         QTest::newRow("exact match first") << QStringList{".github", ".GitHub"} << ".GitHub";
         QTest::newRow("none") << QStringList{"other"} << ".GitHub";
     }
-    void childIgnoringCase() {
+    void childIgnoringCase()
+    {
         QFETCH(QStringList, present);
         QFETCH(QString, found);
         QTemporaryDir folder;
@@ -236,22 +257,33 @@ private slots:
                  folder.filePath(found));
     }
 
-    void names_data() {
+    void names_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("child");
         QTest::newRow("executable") << "/opt/app/Velmora Ravelock.exe"
-                                    << "Velmora Ravelock.exe" << "/opt/app"
+                                    << "Velmora Ravelock.exe"
+                                    << "/opt/app"
                                     << "/opt/app/Velmora Ravelock.exe/x";
-        QTest::newRow("non-ASCII") << "/home/ä/Ärger 日本.txt" << "Ärger 日本.txt" << "/home/ä"
+        QTest::newRow("non-ASCII") << "/home/ä/Ärger 日本.txt"
+                                   << "Ärger 日本.txt"
+                                   << "/home/ä"
                                    << "/home/ä/Ärger 日本.txt/x";
-        QTest::newRow("trailing separator") << "/srv/repo/" << "repo" << "/srv"
+        QTest::newRow("trailing separator") << "/srv/repo/"
+                                            << "repo"
+                                            << "/srv"
                                             << "/srv/repo/x";
-        QTest::newRow("below the root") << "/srv" << "srv" << "/" << "/srv/x";
-        QTest::newRow("root") << "/" << "" << QString() << "/x";
+        QTest::newRow("below the root") << "/srv"
+                                        << "srv"
+                                        << "/"
+                                        << "/srv/x";
+        QTest::newRow("root") << "/"
+                              << "" << QString() << "/x";
     }
-    void names() {
+    void names()
+    {
         QFETCH(QString, path);
         QFETCH(QString, displayName);
         QFETCH(QString, parent);
@@ -264,7 +296,8 @@ private slots:
         QCOMPARE(QString::fromStdString(item.Child("x")->NativePath()), child);
     }
 
-    void existsAndIsFolder() {
+    void existsAndIsFolder()
+    {
         QTemporaryDir folder;
         WriteFile(folder.filePath("file"), "x");
         QVERIFY(QFile::link(folder.filePath("file"), folder.filePath("link")));

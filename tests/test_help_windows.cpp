@@ -84,7 +84,8 @@ private slots:
         for (int term = 11; term <= 14; ++term) QVERIFY(lines[term - 1].startsWith(" - "));
         QCOMPARE(lines[15], QString::fromUtf8("\u26A0\uFE0F Disclaimer"));
         QCOMPARE(lines[18], QString::fromUtf8("\U0001F4AC Contact"));
-        QCOMPARE(lines[19], QString("For donations, commercial licensing, or inquiries, please visit:"));
+        QCOMPARE(lines[19],
+                 QString("For donations, commercial licensing, or inquiries, please visit:"));
         QVERIFY(lines[20].startsWith(QString::fromUtf8("\U0001F310 ")));
         QVERIFY(lines[21].startsWith(QString::fromUtf8("\u2709\uFE0F ")));
         QVERIFY(!QString::fromStdString(text).endsWith('\n'));
@@ -94,13 +95,20 @@ private slots:
     {
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QString>("programName");
-        QTest::newRow("exe") << "Velmora Ravelock.exe" << "Velmora Ravelock";
-        QTest::newRow("other ending") << "Velmora Ravelock" << "Velmora Rave";
-        QTest::newRow("four characters") << "a.ex" << "";
-        QTest::newRow("shorter than four") << "ab" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("non-ASCII loses characters, not bytes") << "Größe.exe" << "Größe";
-        QTest::newRow("emoji") << "\U0001F4C4 Ä.exe" << "\U0001F4C4 Ä";
+        QTest::newRow("exe") << "Velmora Ravelock.exe"
+                             << "Velmora Ravelock";
+        QTest::newRow("other ending") << "Velmora Ravelock"
+                                      << "Velmora Rave";
+        QTest::newRow("four characters") << "a.ex"
+                                         << "";
+        QTest::newRow("shorter than four") << "ab"
+                                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("non-ASCII loses characters, not bytes") << "Größe.exe"
+                                                               << "Größe";
+        QTest::newRow("emoji") << "\U0001F4C4 Ä.exe"
+                               << "\U0001F4C4 Ä";
     }
 
     void programName()
@@ -143,7 +151,8 @@ private slots:
         QCOMPARE(window->Height(), 700);
         auto text = window->txtLicense();
         auto ok = window->btnOK();
-        QCOMPARE(QRect(text->Left(), text->Top(), text->Width(), text->Height()), QRect(0, 0, 800, 661));
+        QCOMPARE(QRect(text->Left(), text->Top(), text->Width(), text->Height()),
+                 QRect(0, 0, 800, 661));
         QCOMPARE(QRect(ok->Left(), ok->Top(), ok->Width(), ok->Height()), QRect(705, 667, 84, 24));
         window->Close();
     }
@@ -219,7 +228,8 @@ private slots:
         QTest::mousePress(about->imgDonate()->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(urls.opened.size(), 2);
         QCOMPARE(urls.opened[0].toString(), QString("http://velmora.example"));
-        QVERIFY(urls.opened[1].toString().startsWith("https://www.paypal.com/donate/?hosted_button_id="));
+        QVERIFY(urls.opened[1].toString().startsWith(
+            "https://www.paypal.com/donate/?hosted_button_id="));
     }
 };
 

@@ -22,7 +22,10 @@ namespace {
 
 enum class Kind { TextField, BevelButton, Label, CheckBox };
 
-QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
+QColor Rgb(std::uint32_t rgb)
+{
+    return QColor::fromRgb(rgb);
+}
 
 // Whether any pixel of the widget, as drawn, has exactly this colour.
 bool DrawsColour(QWidget* widget, const QColor& colour)
@@ -90,13 +93,20 @@ private slots:
 
         // The window reaches each entry of its menu bar by name.
         const std::pair<std::shared_ptr<DesktopMenuItem>, const char*> entries[] = {
-            {window->HelpMenu(), "HelpMenu"}, {window->HelpLicenseAgreement(), "HelpLicenseAgreement"},
-            {window->HelpAbout(), "HelpAbout"}, {window->EditMenu(), "EditMenu"},
-            {window->EditSelectAll(), "EditSelectAll"}, {window->EditSeparator2(), "EditSeparator2"},
-            {window->EditClear(), "EditClear"}, {window->EditPaste(), "EditPaste"},
-            {window->EditCopy(), "EditCopy"}, {window->EditCut(), "EditCut"},
-            {window->EditSeparator1(), "EditSeparator1"}, {window->EditUndo(), "EditUndo"},
-            {window->FileMenu(), "FileMenu"}, {window->FileQuit(), "FileQuit"},
+            {window->HelpMenu(), "HelpMenu"},
+            {window->HelpLicenseAgreement(), "HelpLicenseAgreement"},
+            {window->HelpAbout(), "HelpAbout"},
+            {window->EditMenu(), "EditMenu"},
+            {window->EditSelectAll(), "EditSelectAll"},
+            {window->EditSeparator2(), "EditSeparator2"},
+            {window->EditClear(), "EditClear"},
+            {window->EditPaste(), "EditPaste"},
+            {window->EditCopy(), "EditCopy"},
+            {window->EditCut(), "EditCut"},
+            {window->EditSeparator1(), "EditSeparator1"},
+            {window->EditUndo(), "EditUndo"},
+            {window->FileMenu(), "FileMenu"},
+            {window->FileQuit(), "FileQuit"},
         };
         for (const auto& [item, name] : entries) QCOMPARE(item->Name, std::string(name));
     }
@@ -121,24 +131,54 @@ private slots:
                   label = int(Kind::Label), box = int(Kind::CheckBox);
         const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
         // Rows in Tab order, which is also the order of creation.
-        QTest::newRow("TextField1") << field << QRect(161, 20, 419, 22) << "" << 12 << false << false << black << white << left << true << false;
-        QTest::newRow("btnSelectDirectory") << bevel << QRect(20, 15, 129, 30) << "Select Directory" << 14 << true << false << black << Rgb(0xFFFF80) << 0 << true << false;
-        QTest::newRow("btnUpdateRepo") << bevel << QRect(20, 233, 139, 30) << "Update Repository" << 14 << true << false << black << Rgb(0x80FF80) << 0 << true << false;
-        QTest::newRow("lblComment") << label << QRect(12, 52, 115, 20) << "Commit Comment" << 12 << true << false << black << none << right << true << false;
-        QTest::newRow("TextFieldCommit") << field << QRect(139, 52, 441, 22) << "" << 12 << false << false << black << white << left << true << false;
-        QTest::newRow("btnCreateRepo") << bevel << QRect(171, 233, 268, 30) << "Commit Directory as New Repository" << 14 << true << false << black << Rgb(0x80FFFF) << 0 << true << false;
-        QTest::newRow("lblRepoName") << label << QRect(20, 97, 107, 20) << "Repository Name" << 12 << true << false << black << none << right << true << false;
-        QTest::newRow("TextFieldRepoName") << field << QRect(139, 97, 441, 22) << "" << 12 << false << false << black << white << left << true << false;
-        QTest::newRow("lblRepoNameInstruct") << label << QRect(139, 120, 441, 20) << "The Repository Name (above) is only needed for a new repository." << 12 << false << false << red << none << centre << true << false;
-        QTest::newRow("lblUserName") << label << QRect(12, 144, 115, 20) << "GitHub User Name" << 12 << true << false << black << none << right << true << false;
-        QTest::newRow("TextFieldUserName") << field << QRect(139, 144, 441, 22) << "" << 12 << false << false << black << white << left << true << false;
-        QTest::newRow("lblUserNameInstructions") << label << QRect(139, 167, 441, 20) << "The User Name (above) is only needed for a new repository." << 12 << false << false << red << none << centre << true << false;
-        QTest::newRow("llblCommitCommentInstructions") << label << QRect(139, 75, 441, 20) << "The Commit Comment (above) is only needed for updating repository." << 12 << false << false << red << none << centre << true << false;
-        QTest::newRow("btnDocumentation") << bevel << QRect(451, 233, 129, 30) << "Documentation" << 14 << true << false << black << Rgb(0xFFC1FF) << 0 << true << false;
-        QTest::newRow("lblWorking") << label << QRect(441, 275, 132, 30) << "Working" << 20 << true << false << red << none << centre << false << false;
-        QTest::newRow("lblLink") << label << QRect(239, 275, 121, 30) << "Download Git" << 18 << false << true << Rgb(0x0000FF) << none << left << true << true;
-        QTest::newRow("ckbAddSponsor") << box << QRect(20, 199, 100, 20) << "Add Sponsor" << 12 << true << false << none << none << 0 << true << true;
-        QTest::newRow("TextFieldSponsor") << field << QRect(139, 199, 441, 22) << "https://www.paypal.com/donate/?hosted_button_id=VELMORA0DONATE" << 12 << false << false << black << white << left << true << false;
+        QTest::newRow("TextField1") << field << QRect(161, 20, 419, 22) << "" << 12 << false
+                                    << false << black << white << left << true << false;
+        QTest::newRow("btnSelectDirectory")
+            << bevel << QRect(20, 15, 129, 30) << "Select Directory" << 14 << true << false << black
+            << Rgb(0xFFFF80) << 0 << true << false;
+        QTest::newRow("btnUpdateRepo")
+            << bevel << QRect(20, 233, 139, 30) << "Update Repository" << 14 << true << false
+            << black << Rgb(0x80FF80) << 0 << true << false;
+        QTest::newRow("lblComment") << label << QRect(12, 52, 115, 20) << "Commit Comment" << 12
+                                    << true << false << black << none << right << true << false;
+        QTest::newRow("TextFieldCommit") << field << QRect(139, 52, 441, 22) << "" << 12 << false
+                                         << false << black << white << left << true << false;
+        QTest::newRow("btnCreateRepo")
+            << bevel << QRect(171, 233, 268, 30) << "Commit Directory as New Repository" << 14
+            << true << false << black << Rgb(0x80FFFF) << 0 << true << false;
+        QTest::newRow("lblRepoName") << label << QRect(20, 97, 107, 20) << "Repository Name" << 12
+                                     << true << false << black << none << right << true << false;
+        QTest::newRow("TextFieldRepoName") << field << QRect(139, 97, 441, 22) << "" << 12 << false
+                                           << false << black << white << left << true << false;
+        QTest::newRow("lblRepoNameInstruct")
+            << label << QRect(139, 120, 441, 20)
+            << "The Repository Name (above) is only needed for a new repository." << 12 << false
+            << false << red << none << centre << true << false;
+        QTest::newRow("lblUserName") << label << QRect(12, 144, 115, 20) << "GitHub User Name" << 12
+                                     << true << false << black << none << right << true << false;
+        QTest::newRow("TextFieldUserName") << field << QRect(139, 144, 441, 22) << "" << 12 << false
+                                           << false << black << white << left << true << false;
+        QTest::newRow("lblUserNameInstructions")
+            << label << QRect(139, 167, 441, 20)
+            << "The User Name (above) is only needed for a new repository." << 12 << false << false
+            << red << none << centre << true << false;
+        QTest::newRow("llblCommitCommentInstructions")
+            << label << QRect(139, 75, 441, 20)
+            << "The Commit Comment (above) is only needed for updating repository." << 12 << false
+            << false << red << none << centre << true << false;
+        QTest::newRow("btnDocumentation")
+            << bevel << QRect(451, 233, 129, 30) << "Documentation" << 14 << true << false << black
+            << Rgb(0xFFC1FF) << 0 << true << false;
+        QTest::newRow("lblWorking") << label << QRect(441, 275, 132, 30) << "Working" << 20 << true
+                                    << false << red << none << centre << false << false;
+        QTest::newRow("lblLink") << label << QRect(239, 275, 121, 30) << "Download Git" << 18
+                                 << false << true << Rgb(0x0000FF) << none << left << true << true;
+        QTest::newRow("ckbAddSponsor") << box << QRect(20, 199, 100, 20) << "Add Sponsor" << 12
+                                       << true << false << none << none << 0 << true << true;
+        QTest::newRow("TextFieldSponsor")
+            << field << QRect(139, 199, 441, 22)
+            << "https://www.paypal.com/donate/?hosted_button_id=VELMORA0DONATE" << 12 << false
+            << false << black << white << left << true << false;
     }
 
     void controls()
@@ -159,12 +199,21 @@ private slots:
         const auto control = window->ControlByName(name);
         QVERIFY(control);
         switch (Kind(kind)) {
-        case Kind::TextField: QVERIFY(std::dynamic_pointer_cast<DesktopTextField>(control)); break;
-        case Kind::BevelButton: QVERIFY(std::dynamic_pointer_cast<DesktopBevelButton>(control)); break;
-        case Kind::Label: QVERIFY(std::dynamic_pointer_cast<DesktopLabel>(control)); break;
-        case Kind::CheckBox: QVERIFY(std::dynamic_pointer_cast<DesktopCheckBox>(control)); break;
+            case Kind::TextField:
+                QVERIFY(std::dynamic_pointer_cast<DesktopTextField>(control));
+                break;
+            case Kind::BevelButton:
+                QVERIFY(std::dynamic_pointer_cast<DesktopBevelButton>(control));
+                break;
+            case Kind::Label:
+                QVERIFY(std::dynamic_pointer_cast<DesktopLabel>(control));
+                break;
+            case Kind::CheckBox:
+                QVERIFY(std::dynamic_pointer_cast<DesktopCheckBox>(control));
+                break;
         }
-        QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()), place);
+        QCOMPARE(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
+                 place);
         QCOMPARE(control->Visible(), visible);
         QVERIFY(control->Enabled());
 
@@ -193,11 +242,11 @@ private slots:
 
     void captionsFitTheirBoxes()
     {
-        for (const char* name : {"btnSelectDirectory", "btnUpdateRepo", "btnCreateRepo",
-                                 "btnDocumentation", "lblComment", "lblRepoName", "lblUserName",
-                                 "lblRepoNameInstruct", "lblUserNameInstructions",
-                                 "llblCommitCommentInstructions", "lblWorking", "lblLink",
-                                 "ckbAddSponsor"}) {
+        for (const char* name :
+             {"btnSelectDirectory", "btnUpdateRepo", "btnCreateRepo", "btnDocumentation",
+              "lblComment", "lblRepoName", "lblUserName", "lblRepoNameInstruct",
+              "lblUserNameInstructions", "llblCommitCommentInstructions", "lblWorking", "lblLink",
+              "ckbAddSponsor"}) {
             QWidget* widget = window->ControlByName(name)->Widget();
             int needed = QFontMetrics(widget->font()).horizontalAdvance(ShownText(widget));
             if (qobject_cast<QCheckBox*>(widget)) {
@@ -206,7 +255,8 @@ private slots:
             }
             if (qobject_cast<QPushButton*>(widget)) needed += 4;
             QVERIFY2(needed <= widget->width(),
-                     qPrintable(QString("%1 needs %2 of %3").arg(name).arg(needed).arg(widget->width())));
+                     qPrintable(
+                         QString("%1 needs %2 of %3").arg(name).arg(needed).arg(widget->width())));
         }
     }
 
@@ -223,10 +273,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), link);
     }
 
-    void sameWindowOnEveryCall()
-    {
-        QCOMPARE(winGitHub(), window);
-    }
+    void sameWindowOnEveryCall() { QCOMPARE(winGitHub(), window); }
 };
 
 RAVELOCK_TEST_MAIN(MainWindowTest)

@@ -25,7 +25,8 @@ void WriteHook(const QString& repository, const QString& name, const QByteArray&
 QStringList FilesNamed(const QString& folder, const QString& prefix)
 {
     QStringList found;
-    QDirIterator it(folder, {prefix + '*'}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {prefix + '*'}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) found << it.next();
     return found;
 }
@@ -50,7 +51,8 @@ class RepositoryGitTest : public QObject {
                                         QStringList{"remote", "add", "origin", remote},
                                         QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
             const GitResult result = RunGit(folder, step);
-            if (result.exitCode != 0) qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+            if (result.exitCode != 0)
+                qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
         }
         return folder;
     }
@@ -79,7 +81,8 @@ private slots:
     {
         QTest::addColumn<QString>("folderName");
         QTest::newRow("plain folder") << "project";
-        QTest::newRow("folder with blanks, quote, $ and backquotes") << "my \"project's\" dir $HOME `id`";
+        QTest::newRow("folder with blanks, quote, $ and backquotes")
+            << "my \"project's\" dir $HOME `id`";
     }
 
     void newRepositoryThenUpdate()
@@ -102,7 +105,8 @@ private slots:
         QVERIFY(!window->working());
 
         QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
-        QCOMPARE(TrackedFiles(remote), QStringList({".GitHub/FUNDING.yml", "README.md", "hello.txt"}));
+        QCOMPARE(TrackedFiles(remote),
+                 QStringList({".GitHub/FUNDING.yml", "README.md", "hello.txt"}));
         QCOMPARE(GitOutput(remote, {"show", "main:README.md"}), QByteArray("# demo\n"));
         QCOMPARE(GitOutput(remote, {"show", "main:hello.txt"}), QByteArray("hello\n"));
         QCOMPARE(GitOutput(remote, {"show", "main:.GitHub/FUNDING.yml"}),
@@ -114,7 +118,8 @@ private slots:
         window->type("TextFieldCommit", "Second change");
         window->setSponsor(true, "https://sponsor.example/new");
         const ClickResult updated = window->click("btnUpdateRepo");
-        QVERIFY2(updated.showedOne("Git update completed: ") && updated.messages[0].contains("main -> main"),
+        QVERIFY2(updated.showedOne("Git update completed: ") &&
+                     updated.messages[0].contains("main -> main"),
                  qPrintable(updated.shown()));
         QVERIFY(!window->working());
 
@@ -128,9 +133,9 @@ private slots:
     void commentArrivesUnchanged_data()
     {
         QTest::addColumn<QString>("comment");
-        QTest::newRow("interpreter characters")
-            << QString::fromUtf8("  He said \"hi\" & 'bye' $(touch made1) `touch made2`; touch made3 "
-                                 "| tee made4 > made5 < made6 %PATH% !! \\ ü 日本 🎉  ");
+        QTest::newRow("interpreter characters") << QString::fromUtf8(
+            "  He said \"hi\" & 'bye' $(touch made1) `touch made2`; touch made3 "
+            "| tee made4 > made5 < made6 %PATH% !! \\ ü 日本 🎉  ");
         QTest::newRow("blanks only") << "   ";
     }
 
@@ -140,7 +145,8 @@ private slots:
         const QString folder = publishedFolder();
         const ClickResult result = update(folder, comment);
         QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
-        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0), comment.toUtf8() + '\n');
+        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
+                 comment.toUtf8() + '\n');
         QCOMPARE(FilesNamed(sandbox->root(), "made"), QStringList());
         QCOMPARE(FilesNamed(QDir::currentPath(), "made"), QStringList());
     }
@@ -151,12 +157,15 @@ private slots:
         QTest::addColumn<Remote>("remote");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("gitSays");
-        QTest::newRow("update, remote gone") << "btnUpdateRepo" << Remote::Removed
-            << "Git update failed: " << "does not appear to be a git repository";
-        QTest::newRow("update, push rejected") << "btnUpdateRepo" << Remote::Rejecting
-            << "Git update failed: " << "remote: rejected by policy";
-        QTest::newRow("new repository, remote missing") << "btnCreateRepo" << Remote::Missing
-            << "Git says:\n" << "does not appear to be a git repository";
+        QTest::newRow("update, remote gone")
+            << "btnUpdateRepo" << Remote::Removed << "Git update failed: "
+            << "does not appear to be a git repository";
+        QTest::newRow("update, push rejected")
+            << "btnUpdateRepo" << Remote::Rejecting << "Git update failed: "
+            << "remote: rejected by policy";
+        QTest::newRow("new repository, remote missing")
+            << "btnCreateRepo" << Remote::Missing << "Git says:\n"
+            << "does not appear to be a git repository";
     }
 
     void gitFailureShowsGitsMessage()
@@ -172,7 +181,8 @@ private slots:
         } else {
             folder = publishedFolder();
             if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
-            if (remote == Remote::Rejecting) WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+            if (remote == Remote::Rejecting)
+                WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
         }
         WriteFile(folder + "/hello.txt", "hello again\n");
         window->chooseFolder(folder);
@@ -180,7 +190,8 @@ private slots:
         window->type("TextFieldRepoName", "demo");
         window->type("TextFieldUserName", "alice");
         const ClickResult result = window->click(qPrintable(button));
-        QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays), qPrintable(result.shown()));
+        QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays),
+                 qPrintable(result.shown()));
         if (remote == Remote::Rejecting) QCOMPARE(CommitMessages(bare).size(), 1);
     }
 
@@ -191,9 +202,11 @@ private slots:
         WriteHook(folder + "/.git", "pre-commit",
                   "yes 'lint: looked at one more line of the project' | head -c 5242880\n");
         const ClickResult result = update(folder, "Large output");
-        QVERIFY2(result.showedOne("Git update completed: lint: looked at"), qPrintable(result.shown()));
+        QVERIFY2(result.showedOne("Git update completed: lint: looked at"),
+                 qPrintable(result.shown()));
         QVERIFY(result.messages[0].size() > 5242880);
-        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0), QByteArray("Large output\n"));
+        QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
+                 QByteArray("Large output\n"));
     }
 
     // Presses of both buttons while the update's line runs start nothing:

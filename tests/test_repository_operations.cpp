@@ -6,9 +6,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 #include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
@@ -54,7 +54,13 @@ private:
     void (*previousHandler_)(int) = SIG_DFL;
 };
 
-enum class Breakage { SponsorFolderIsFile, SponsorFileIsFolder, DiskFull, ReadmeDanglingLink, SponsorAndReadme };
+enum class Breakage {
+    SponsorFolderIsFile,
+    SponsorFileIsFolder,
+    DiskFull,
+    ReadmeDanglingLink,
+    SponsorAndReadme
+};
 
 constexpr char kSponsorError[] = "Error creating FUNDING.yml file: ";
 constexpr char kReadmeError[] = "Could not create README.md: ";
@@ -63,8 +69,8 @@ constexpr char kOldFunding[] = "github: [old-sponsor]\r\n";
 // The entries of folder that are some spelling of ".github".
 QStringList SponsorFolders(const QString& folder)
 {
-    return FolderEntries(folder).filter(QRegularExpression("^\\.github$",
-                                                           QRegularExpression::CaseInsensitiveOption));
+    return FolderEntries(folder).filter(
+        QRegularExpression("^\\.github$", QRegularExpression::CaseInsensitiveOption));
 }
 
 }  // namespace
@@ -90,12 +96,14 @@ private slots:
     void initTestCase()
     {
         window = std::make_unique<RepositoryWindow>();
-        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::setUrlHandler(scheme, &opened, "open");
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, &opened, "open");
     }
 
     void cleanupTestCase()
     {
-        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
     }
 
     void init()
@@ -117,19 +125,37 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString update = "btnUpdateRepo", create = "btnCreateRepo";
         const QString noFolder = "Please select a directory first.";
-        QTest::newRow("update, no folder") << update << false << "Change" << "" << "" << noFolder;
-        QTest::newRow("update, no folder, no comment") << update << false << "" << "" << "" << noFolder;
-        QTest::newRow("update, empty comment") << update << true << "" << "demo" << "alice"
+        QTest::newRow("update, no folder") << update << false << "Change"
+                                           << ""
+                                           << "" << noFolder;
+        QTest::newRow("update, no folder, no comment") << update << false << ""
+                                                       << ""
+                                                       << "" << noFolder;
+        QTest::newRow("update, empty comment") << update << true << ""
+                                               << "demo"
+                                               << "alice"
                                                << "Please enter a commit message.";
-        QTest::newRow("new, no folder") << create << false << "" << "demo" << "alice" << noFolder;
-        QTest::newRow("new, no folder, no names") << create << false << "" << "" << "" << noFolder;
-        QTest::newRow("new, empty repository name") << create << true << "" << "" << "alice"
+        QTest::newRow("new, no folder") << create << false << ""
+                                        << "demo"
+                                        << "alice" << noFolder;
+        QTest::newRow("new, no folder, no names") << create << false << ""
+                                                  << ""
+                                                  << "" << noFolder;
+        QTest::newRow("new, empty repository name") << create << true << ""
+                                                    << ""
+                                                    << "alice"
                                                     << "Please enter a repository name.";
-        QTest::newRow("new, repository name of blanks") << create << true << "" << " \t " << "alice"
+        QTest::newRow("new, repository name of blanks") << create << true << ""
+                                                        << " \t "
+                                                        << "alice"
                                                         << "Please enter a repository name.";
-        QTest::newRow("new, empty user name") << create << true << "" << "demo" << ""
+        QTest::newRow("new, empty user name") << create << true << ""
+                                              << "demo"
+                                              << ""
                                               << "Please enter your GitHub user name.";
-        QTest::newRow("new, user name of blanks") << create << true << "" << "demo" << "   "
+        QTest::newRow("new, user name of blanks") << create << true << ""
+                                                  << "demo"
+                                                  << "   "
                                                   << "Please enter your GitHub user name.";
     }
 
@@ -172,21 +198,25 @@ private slots:
         const QString link = "https://sponsor.example/alice";
         const QByteArray written = "custom: [\"https://sponsor.example/alice\"]";
         const QByteArray none;
-        QTest::newRow("update rewrites") << update << true << link << ".GitHub" << QByteArray(kOldFunding)
-                                         << ".GitHub" << written;
+        QTest::newRow("update rewrites") << update << true << link << ".GitHub"
+                                         << QByteArray(kOldFunding) << ".GitHub" << written;
         QTest::newRow("update escapes quote and backslash, keeps blanks")
-            << update << true << " https://x.example/?q=\"a\"\\b " << "" << none << ".GitHub"
+            << update << true << " https://x.example/?q=\"a\"\\b "
+            << "" << none << ".GitHub"
             << QByteArray("custom: [\" https://x.example/?q=\\\"a\\\"\\\\b \"]");
-        QTest::newRow("update, empty link") << update << true << "" << "" << none << ".GitHub"
-                                            << QByteArray("custom: [\"\"]");
-        QTest::newRow("update uses an existing .github") << update << true << link << ".github"
-                                                         << QByteArray(kOldFunding) << ".github" << written;
-        QTest::newRow("new keeps an existing file") << create << true << link << ".GitHub"
-                                                    << QByteArray(kOldFunding) << ".GitHub"
-                                                    << QByteArray(kOldFunding);
-        QTest::newRow("new writes a missing file") << create << true << link << "" << none << ".GitHub" << written;
-        QTest::newRow("new uses an existing .github") << create << true << link << ".github" << none
-                                                      << ".github" << written;
+        QTest::newRow("update, empty link")
+            << update << true << ""
+            << "" << none << ".GitHub" << QByteArray("custom: [\"\"]");
+        QTest::newRow("update uses an existing .github")
+            << update << true << link << ".github" << QByteArray(kOldFunding) << ".github"
+            << written;
+        QTest::newRow("new keeps an existing file")
+            << create << true << link << ".GitHub" << QByteArray(kOldFunding) << ".GitHub"
+            << QByteArray(kOldFunding);
+        QTest::newRow("new writes a missing file")
+            << create << true << link << "" << none << ".GitHub" << written;
+        QTest::newRow("new uses an existing .github")
+            << create << true << link << ".github" << none << ".github" << written;
         QTest::newRow("update, unticked") << update << false << link << "" << none << "" << none;
         QTest::newRow("new, unticked") << create << false << link << "" << none << "" << none;
     }
@@ -202,14 +232,16 @@ private slots:
         QFETCH(QByteArray, expectedFile);
         const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
         if (!existingFolder.isEmpty()) QDir(folder).mkdir(existingFolder);
-        if (!existingFile.isNull()) WriteFile(folder + '/' + existingFolder + "/FUNDING.yml", existingFile);
+        if (!existingFile.isNull())
+            WriteFile(folder + '/' + existingFolder + "/FUNDING.yml", existingFile);
         window->chooseFolder(folder);
         fillFields();
         window->setSponsor(ticked, link);
 
         const ClickResult result = window->click(qPrintable(button));
         QVERIFY2(result.showedOne("Git "), qPrintable(result.shown()));
-        QCOMPARE(SponsorFolders(folder), expectedFolder.isEmpty() ? QStringList() : QStringList{expectedFolder});
+        QCOMPARE(SponsorFolders(folder),
+                 expectedFolder.isEmpty() ? QStringList() : QStringList{expectedFolder});
         if (!expectedFolder.isEmpty()) {
             QCOMPARE(FolderEntries(folder + '/' + expectedFolder), QStringList{"FUNDING.yml"});
             QCOMPARE(FileContent(folder + '/' + expectedFolder + "/FUNDING.yml"), expectedFile);
@@ -224,14 +256,15 @@ private slots:
         const QString update = "btnUpdateRepo", create = "btnCreateRepo";
         QTest::newRow("new: .GitHub is a file") << create << Breakage::SponsorFolderIsFile
                                                 << QStringList({kSponsorError, "Git says:\n"});
-        QTest::newRow("update: FUNDING.yml is a folder") << update << Breakage::SponsorFileIsFolder
-                                                         << QStringList({kSponsorError, "Git update failed: "});
-        QTest::newRow("update: the disk takes no more") << update << Breakage::DiskFull
-                                                        << QStringList({kSponsorError, "Git update failed: "});
-        QTest::newRow("new: README.md is a dangling link") << create << Breakage::ReadmeDanglingLink
-                                                           << QStringList{kReadmeError};
-        QTest::newRow("new: both fail") << create << Breakage::SponsorAndReadme
-                                        << QStringList({kSponsorError, kReadmeError});
+        QTest::newRow("update: FUNDING.yml is a folder")
+            << update << Breakage::SponsorFileIsFolder
+            << QStringList({kSponsorError, "Git update failed: "});
+        QTest::newRow("update: the disk takes no more")
+            << update << Breakage::DiskFull << QStringList({kSponsorError, "Git update failed: "});
+        QTest::newRow("new: README.md is a dangling link")
+            << create << Breakage::ReadmeDanglingLink << QStringList{kReadmeError};
+        QTest::newRow("new: both fail")
+            << create << Breakage::SponsorAndReadme << QStringList({kSponsorError, kReadmeError});
     }
 
     // A failed sponsor file is reported and the operation goes on; a failed
@@ -247,7 +280,8 @@ private slots:
         if (breakage == Breakage::SponsorFolderIsFile || breakage == Breakage::SponsorAndReadme) {
             WriteFile(sponsorFolder, "not a folder");
         }
-        if (breakage == Breakage::SponsorFileIsFolder) WriteFile(sponsorFolder + "/FUNDING.yml/inner", "kept");
+        if (breakage == Breakage::SponsorFileIsFolder)
+            WriteFile(sponsorFolder + "/FUNDING.yml/inner", "kept");
         if (breakage == Breakage::DiskFull) WriteFile(sponsorFolder + "/FUNDING.yml", kOldFunding);
         if (breakage == Breakage::ReadmeDanglingLink || breakage == Breakage::SponsorAndReadme) {
             QVERIFY(QFile::link(elsewhere, folder + "/README.md"));
@@ -274,23 +308,23 @@ private slots:
         // Written through the link, README.md would land outside the folder.
         QVERIFY(!QFile::exists(elsewhere));
         switch (breakage) {
-        case Breakage::SponsorFolderIsFile:
-        case Breakage::SponsorAndReadme:
-            QCOMPARE(FileContent(sponsorFolder), QByteArray("not a folder"));
-            break;
-        case Breakage::SponsorFileIsFolder:
-            QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
-            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml/inner"), QByteArray("kept"));
-            break;
-        case Breakage::DiskFull:
-            QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
-            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"), QByteArray(kOldFunding));
-            break;
-        case Breakage::ReadmeDanglingLink:
-            // The sponsor file written before stays.
-            QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"),
-                     QByteArray("custom: [\"https://sponsor.example/alice\"]"));
-            break;
+            case Breakage::SponsorFolderIsFile:
+            case Breakage::SponsorAndReadme:
+                QCOMPARE(FileContent(sponsorFolder), QByteArray("not a folder"));
+                break;
+            case Breakage::SponsorFileIsFolder:
+                QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
+                QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml/inner"), QByteArray("kept"));
+                break;
+            case Breakage::DiskFull:
+                QCOMPARE(FolderEntries(sponsorFolder), QStringList{"FUNDING.yml"});
+                QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"), QByteArray(kOldFunding));
+                break;
+            case Breakage::ReadmeDanglingLink:
+                // The sponsor file written before stays.
+                QCOMPARE(FileContent(sponsorFolder + "/FUNDING.yml"),
+                         QByteArray("custom: [\"https://sponsor.example/alice\"]"));
+                break;
         }
     }
 
@@ -365,8 +399,10 @@ private slots:
     {
         QFETCH(bool, besideExecutable);
         const QString beside = QCoreApplication::applicationDirPath() + "/Documentation.pdf";
-        if (QFile::exists(beside)) QSKIP("a Documentation.pdf that is not this test's lies beside it");
-        const QString folder = sandbox->createFolder("project", {{"Documentation.pdf", "%PDF-1.4"}});
+        if (QFile::exists(beside))
+            QSKIP("a Documentation.pdf that is not this test's lies beside it");
+        const QString folder =
+            sandbox->createFolder("project", {{"Documentation.pdf", "%PDF-1.4"}});
         window->chooseFolder(folder);
         const QString startFolder = QDir::currentPath();
         QDir::setCurrent(folder);

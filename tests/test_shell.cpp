@@ -18,21 +18,24 @@ namespace {
 
 // The program's wait: test first, then let the event loop run until
 // something happens.
-void WaitLikeTheProgram(Shell& shell) {
+void WaitLikeTheProgram(Shell& shell)
+{
     while (shell.IsRunning()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
 // Runs line the way the program does and returns what it printed.
-QByteArray RunInteractive(Shell& shell, const std::string& line) {
+QByteArray RunInteractive(Shell& shell, const std::string& line)
+{
     shell.ExecuteMode = ExecuteModes::Interactive;
     shell.Execute(line);
     WaitLikeTheProgram(shell);
     return QByteArray::fromStdString(shell.ReadAll());
 }
 
-std::string InFolder(const QTemporaryDir& folder, const std::string& line) {
+std::string InFolder(const QTemporaryDir& folder, const std::string& line)
+{
     return "cd " + commandline::Quote(folder.path().toStdString()) + " && " + line;
 }
 
@@ -42,22 +45,26 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void mergedOutputInOrder_data() {
+    void mergedOutputInOrder_data()
+    {
         QTest::addColumn<ExecuteModes>("mode");
         QTest::newRow("synchronous") << ExecuteModes::Synchronous;
         QTest::newRow("interactive") << ExecuteModes::Interactive;
     }
-    void mergedOutputInOrder() {
+    void mergedOutputInOrder()
+    {
         QFETCH(ExecuteModes, mode);
         Shell shell;
         shell.ExecuteMode = mode;
         shell.Execute("echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2");
         WaitLikeTheProgram(shell);
-        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("out1\nerr1\nout2\nerr2\n"));
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()),
+                 QByteArray("out1\nerr1\nout2\nerr2\n"));
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray());
     }
 
-    void exitCodeAndOutput_data() {
+    void exitCodeAndOutput_data()
+    {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("output");
@@ -66,10 +73,10 @@ private slots:
         QTest::newRow("chain stops at a failure")
             << QByteArray("echo one && false && echo two") << 1 << QByteArray("one\n");
         QTest::newRow("crash") << QByteArray("kill -9 $$") << -1 << QByteArray();
-        QTest::newRow("non-ASCII") << QByteArray("printf 'Ärger 🎉'") << 0
-                                   << QByteArray("Ärger 🎉");
+        QTest::newRow("non-ASCII") << QByteArray("printf 'Ärger 🎉'") << 0 << QByteArray("Ärger 🎉");
     }
-    void exitCodeAndOutput() {
+    void exitCodeAndOutput()
+    {
         QFETCH(QByteArray, line);
         QFETCH(int, exitCode);
         QFETCH(QByteArray, output);
@@ -78,7 +85,8 @@ private slots:
         QCOMPARE(shell.ExitCode(), exitCode);
     }
 
-    void runningUntilTheLineEnds() {
+    void runningUntilTheLineEnds()
+    {
         QTemporaryDir folder;
         Shell shell;
         shell.ExecuteMode = ExecuteModes::Interactive;
@@ -92,7 +100,8 @@ private slots:
         QCOMPARE(shell.ExitCode(), 0);
     }
 
-    void severalMegabytesOfOutput() {
+    void severalMegabytesOfOutput()
+    {
         Shell shell;
         const QByteArray output =
             RunInteractive(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
@@ -103,7 +112,8 @@ private slots:
 
     // Noticed without the event loop's help, so the program's wait makes no
     // turn at all for a line that has already ended.
-    void endNoticedAtTheTest() {
+    void endNoticedAtTheTest()
+    {
         Shell shell;
         shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute("echo done");
@@ -115,14 +125,16 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
     }
 
-    void synchronousLineHasEndedOnReturn() {
+    void synchronousLineHasEndedOnReturn()
+    {
         Shell shell;
         shell.Execute("sleep 0.1; echo done");
         QVERIFY(!shell.IsRunning());
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
     }
 
-    void nothingToReadAndNoTerminal() {
+    void nothingToReadAndNoTerminal()
+    {
         qputenv("RAVELOCK_MARK", "inherited");
         Shell shell;
         const QByteArray output = RunInteractive(
@@ -134,7 +146,8 @@ private slots:
         QCOMPARE(output, QByteArray("/dev/null\nno terminal\nown session\n0 inherited\n"));
     }
 
-    void destructorLetsTheLineFinish() {
+    void destructorLetsTheLineFinish()
+    {
         QTemporaryDir folder;
         {
             Shell shell;

@@ -7,8 +7,8 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "framework/DesktopMenuItem.h"
-#include "framework/Runtime.h"
 #include "framework/DesktopTextField.h"
+#include "framework/Runtime.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
 #include "windows/about/winAbout.h"
@@ -85,8 +85,10 @@ private slots:
         const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
         QCOMPARE(RunGit(folder, {"init", "-q"}).exitCode, 0);
         const QString marker = sandbox.root() + "/hook-finished";
-        WriteFile(folder + "/.git/hooks/pre-commit", "#!/bin/sh\nsleep 1\ntouch '" + marker.toUtf8() + "'\n");
-        QFile::setPermissions(folder + "/.git/hooks/pre-commit", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteFile(folder + "/.git/hooks/pre-commit",
+                  "#!/bin/sh\nsleep 1\ntouch '" + marker.toUtf8() + "'\n");
+        QFile::setPermissions(folder + "/.git/hooks/pre-commit",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         const int status = RunProgram([&] {
             auto window = winGitHub();

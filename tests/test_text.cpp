@@ -9,7 +9,8 @@ class TestText : public QObject {
     Q_OBJECT
 
 private slots:
-    void length_data() {
+    void length_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("length");
         QTest::newRow("empty") << QByteArray("") << qint64(0);
@@ -18,13 +19,15 @@ private slots:
         QTest::newRow("CJK") << QByteArray("日本語") << qint64(3);
         QTest::newRow("emoji outside the BMP") << QByteArray("a🎉b") << qint64(3);
     }
-    void length() {
+    void length()
+    {
         QFETCH(QByteArray, text);
         QFETCH(qint64, length);
         QCOMPARE(text::Length(text.toStdString()), length);
     }
 
-    void left_data() {
+    void left_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QByteArray>("expected");
@@ -36,35 +39,37 @@ private slots:
         QTest::newRow("zero") << QByteArray("abc") << qint64(0) << QByteArray("");
         QTest::newRow("negative") << QByteArray("abc") << qint64(-1) << QByteArray("");
     }
-    void left() {
+    void left()
+    {
         QFETCH(QByteArray, text);
         QFETCH(qint64, count);
         QFETCH(QByteArray, expected);
         QCOMPARE(QByteArray::fromStdString(text::Left(text.toStdString(), count)), expected);
     }
 
-    void mid_data() {
+    void mid_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("program name less .exe")
-            << QByteArray("Velmora Ravelock.exe") << qint64(1) << qint64(16)
-            << QByteArray("Velmora Ravelock");
+        QTest::newRow("program name less .exe") << QByteArray("Velmora Ravelock.exe") << qint64(1)
+                                                << qint64(16) << QByteArray("Velmora Ravelock");
         QTest::newRow("middle") << QByteArray("abcdef") << qint64(3) << qint64(2)
                                 << QByteArray("cd");
-        QTest::newRow("non-ASCII name") << QByteArray("Ärger.exe") << qint64(1) << qint64(5)
-                                        << QByteArray("Ärger");
-        QTest::newRow("after emoji") << QByteArray("🎉日本語") << qint64(2) << qint64(2)
-                                     << QByteArray("日本");
-        QTest::newRow("runs past the end") << QByteArray("日本語") << qint64(2) << qint64(9)
-                                           << QByteArray("本語");
-        QTest::newRow("starts past the end") << QByteArray("abc") << qint64(5) << qint64(1)
-                                             << QByteArray("");
-        QTest::newRow("negative count") << QByteArray("abc") << qint64(1) << qint64(-2)
-                                        << QByteArray("");
+        QTest::newRow("non-ASCII name")
+            << QByteArray("Ärger.exe") << qint64(1) << qint64(5) << QByteArray("Ärger");
+        QTest::newRow("after emoji")
+            << QByteArray("🎉日本語") << qint64(2) << qint64(2) << QByteArray("日本");
+        QTest::newRow("runs past the end")
+            << QByteArray("日本語") << qint64(2) << qint64(9) << QByteArray("本語");
+        QTest::newRow("starts past the end")
+            << QByteArray("abc") << qint64(5) << qint64(1) << QByteArray("");
+        QTest::newRow("negative count")
+            << QByteArray("abc") << qint64(1) << qint64(-2) << QByteArray("");
     }
-    void mid() {
+    void mid()
+    {
         QFETCH(QByteArray, text);
         QFETCH(qint64, start);
         QFETCH(qint64, count);
@@ -72,7 +77,8 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(text::Mid(text.toStdString(), start, count)), expected);
     }
 
-    void trim_data() {
+    void trim_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("blanks") << QByteArray("  my repo  ") << QByteArray("my repo");
@@ -83,13 +89,15 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << QByteArray("");
         QTest::newRow("emoji kept") << QByteArray(" 🎉 x 🎉 ") << QByteArray("🎉 x 🎉");
     }
-    void trim() {
+    void trim()
+    {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
         QCOMPARE(QByteArray::fromStdString(text::Trim(text.toStdString())), expected);
     }
 
-    void toString_data() {
+    void toString_data()
+    {
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("zero") << qint64(0) << QByteArray("0");
@@ -98,13 +106,15 @@ private slots:
         QTest::newRow("lowest") << std::numeric_limits<qint64>::min()
                                 << QByteArray("-9223372036854775808");
     }
-    void toString() {
+    void toString()
+    {
         QFETCH(qint64, number);
         QFETCH(QByteArray, expected);
         QCOMPARE(QByteArray::fromStdString(text::ToString(number)), expected);
     }
 
-    void endOfLine() {
+    void endOfLine()
+    {
 #ifdef Q_OS_WIN
         QCOMPARE(QByteArray::fromStdString(text::EndOfLine()), QByteArray("\r\n"));
 #else

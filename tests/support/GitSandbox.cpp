@@ -8,7 +8,10 @@
 
 namespace {
 
-QString HomeOf(const QTemporaryDir& root) { return root.filePath(QStringLiteral("home")); }
+QString HomeOf(const QTemporaryDir& root)
+{
+    return root.filePath(QStringLiteral("home"));
+}
 
 }  // namespace
 
@@ -116,13 +119,14 @@ void WriteFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size()) {
         qWarning("cannot write %s", qPrintable(path));
     }
 }
 
 QStringList FolderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

@@ -6,17 +6,17 @@
 #include "app/Startup.h"
 #include "framework/Runtime.h"
 
-#define RAVELOCK_TEST_MAIN(TestClass)                                      \
-    int main(int argc, char** argv)                                        \
-    {                                                                      \
-        RuntimeInit(argc, argv);                                           \
-        RuntimeSetExceptionCallback(CallFunctionWithExceptionHandling);    \
-        NewAppInstance();                                                  \
-        int result = 0;                                                    \
-        {                                                                  \
-            TestClass test;                                                \
-            result = QTest::qExec(&test, argc, argv);                      \
-        }                                                                  \
-        RuntimeShutdown();                                                 \
-        return result;                                                     \
+#define RAVELOCK_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char** argv)                                     \
+    {                                                                   \
+        RuntimeInit(argc, argv);                                        \
+        RuntimeSetExceptionCallback(CallFunctionWithExceptionHandling); \
+        NewAppInstance();                                               \
+        int result = 0;                                                 \
+        {                                                               \
+            TestClass test;                                             \
+            result = QTest::qExec(&test, argc, argv);                   \
+        }                                                               \
+        RuntimeShutdown();                                              \
+        return result;                                                  \
     }

@@ -55,8 +55,8 @@ QWidget* RepositoryWindow::widget(const char* controlName) const
 
 QStringList RepositoryWindow::chooseFolder(const QString& folder)
 {
-    return AnswerModalDialogs([this] { QTest::mouseClick(widget("btnSelectDirectory"), Qt::LeftButton); },
-                              folder)
+    return AnswerModalDialogs(
+               [this] { QTest::mouseClick(widget("btnSelectDirectory"), Qt::LeftButton); }, folder)
         .folderDialogTitles;
 }
 
@@ -82,7 +82,8 @@ void RepositoryWindow::reset()
     window_->repoPath.clear();
     window_->driveLetter.clear();
     type("TextField1", {});
-    for (const char* field : {"TextFieldCommit", "TextFieldRepoName", "TextFieldUserName"}) type(field, {});
+    for (const char* field : {"TextFieldCommit", "TextFieldRepoName", "TextFieldUserName"})
+        type(field, {});
     setSponsor(false, {});
 }
 
@@ -90,7 +91,8 @@ ClickResult RepositoryWindow::click(const char* controlName)
 {
     ClickResult result;
     MessageBoxWatcher watcher(*this, result.workingShown);
-    result.messages = AnswerMessageBoxes([&] { QTest::mouseClick(widget(controlName), Qt::LeftButton); });
+    result.messages =
+        AnswerMessageBoxes([&] { QTest::mouseClick(widget(controlName), Qt::LeftButton); });
     return result;
 }
 
