@@ -27,16 +27,18 @@ void ravelock::winGitHub::SelectDirectory()
     TextField1()->SetText(repoPath);
 }
 
+// Both repaint this window rather than the accessor's, which would build a
+// new main window once this one has closed.
 void ravelock::winGitHub::WorkingOn()
 {
     lblWorking()->SetVisible(true);
-    ::winGitHub()->Refresh(true);
+    Refresh(true);
 }
 
 void ravelock::winGitHub::WorkingOff()
 {
     lblWorking()->SetVisible(false);
-    ::winGitHub()->Refresh(true);
+    Refresh(true);
 }
 
 void ravelock::winGitHub::RunOperation(void (winGitHub::*operation)())
