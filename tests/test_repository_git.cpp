@@ -5,9 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
-#include "support/RepositoryWindow.h"
+#include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
@@ -35,27 +34,8 @@ QStringList FilesNamed(const QString& folder, const QString& prefix)
 
 Q_DECLARE_METATYPE(Remote)
 
-class RepositoryGitTest : public QObject {
+class RepositoryGitTest : public RepositoryTest {
     Q_OBJECT
-
-    std::unique_ptr<RepositoryWindow> window;
-    std::unique_ptr<GitSandbox> sandbox;
-
-    // A folder published to user/demo with plain Git: one commit of hello.txt.
-    QString publishedFolder()
-    {
-        const QString remote = sandbox->createRemote("alice", "demo");
-        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
-        for (const QStringList& step : {QStringList{"init", "--quiet"}, QStringList{"add", "."},
-                                        QStringList{"commit", "--quiet", "-m", "first commit"},
-                                        QStringList{"remote", "add", "origin", remote},
-                                        QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
-            const GitResult result = RunGit(folder, step);
-            if (result.exitCode != 0)
-                qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
-        }
-        return folder;
-    }
 
     // Commits a change of hello.txt with the comment through the window.
     ClickResult update(const QString& folder, const QString& comment)
@@ -67,16 +47,6 @@ class RepositoryGitTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { window = std::make_unique<RepositoryWindow>(); }
-
-    void init()
-    {
-        sandbox = std::make_unique<GitSandbox>();
-        window->reset();
-    }
-
-    void cleanup() { sandbox.reset(); }
-
     void newRepositoryThenUpdate_data()
     {
         QTest::addColumn<QString>("folderName");
@@ -143,6 +113,7 @@ private slots:
     {
         QFETCH(QString, comment);
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         const ClickResult result = update(folder, comment);
         QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
         QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
@@ -180,15 +151,14 @@ private slots:
             folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
         } else {
             folder = publishedFolder();
+            QVERIFY(!folder.isEmpty());
             if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
             if (remote == Remote::Rejecting)
                 WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
         }
         WriteFile(folder + "/hello.txt", "hello again\n");
         window->chooseFolder(folder);
-        window->type("TextFieldCommit", "Change");
-        window->type("TextFieldRepoName", "demo");
-        window->type("TextFieldUserName", "alice");
+        fillFields();
         const ClickResult result = window->click(qPrintable(button));
         QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays),
                  qPrintable(result.shown()));
@@ -199,6 +169,7 @@ private slots:
     void lineThatPrintsMegabytes()
     {
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         WriteHook(folder + "/.git", "pre-commit",
                   "yes 'lint: looked at one more line of the project' | head -c 5242880\n");
         const ClickResult result = update(folder, "Large output");
@@ -214,6 +185,7 @@ private slots:
     void pressesDuringARunningLineStartNothing()
     {
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         const QString started = sandbox->root() + "/hook-started";
         WriteHook(folder + "/.git", "pre-commit", "touch '" + started.toUtf8() + "'\nsleep 2\n");
         window->type("TextFieldRepoName", "demo");

@@ -10,22 +10,36 @@
 #include <csignal>
 #include <optional>
 
-#include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
-#include "support/RepositoryWindow.h"
+#include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
 
-// The addresses handed to the system for opening, kept instead of opened.
+// The addresses handed to the system for opening, kept instead of opened
+// while it lives.
 class OpenedUrls : public QObject {
     Q_OBJECT
 
 public:
     QList<QUrl> urls;
 
+    OpenedUrls()
+    {
+        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+
 public slots:
     void open(const QUrl& url) { urls << url; }
+
+private:
+    static constexpr const char* kSchemes[] = {"file", "http", "https"};
 };
 
 // While it lives, no file may grow beyond a few bytes, as on a full disk;
@@ -77,44 +91,10 @@ QStringList SponsorFolders(const QString& folder)
 
 Q_DECLARE_METATYPE(Breakage)
 
-class RepositoryOperationsTest : public QObject {
+class RepositoryOperationsTest : public RepositoryTest {
     Q_OBJECT
 
-    std::unique_ptr<RepositoryWindow> window;
-    std::unique_ptr<GitSandbox> sandbox;
-    OpenedUrls opened;
-
-    // Fills the fields that the operations read, so each needs only a click.
-    void fillFields()
-    {
-        window->type("TextFieldCommit", "Change");
-        window->type("TextFieldRepoName", "demo");
-        window->type("TextFieldUserName", "alice");
-    }
-
 private slots:
-    void initTestCase()
-    {
-        window = std::make_unique<RepositoryWindow>();
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(scheme, &opened, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    void init()
-    {
-        sandbox = std::make_unique<GitSandbox>();
-        window->reset();
-        opened.urls.clear();
-    }
-
-    void cleanup() { sandbox.reset(); }
-
     void inputChecks_data()
     {
         QTest::addColumn<QString>("button");
@@ -408,6 +388,7 @@ private slots:
         QDir::setCurrent(folder);
         if (besideExecutable) WriteFile(beside, "%PDF-1.4");
 
+        OpenedUrls opened;
         const ClickResult result = window->click("btnDocumentation");
         QDir::setCurrent(startFolder);
         if (besideExecutable) QFile::remove(beside);
@@ -422,6 +403,7 @@ private slots:
 
     void downloadLink()
     {
+        OpenedUrls opened;
         const ClickResult result = window->click("lblLink");
         QCOMPARE(result.messages, QStringList());
         QCOMPARE(opened.urls, QList<QUrl>{QUrl("https://git-scm.com/downloads")});

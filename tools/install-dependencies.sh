@@ -9,6 +9,7 @@ packages=(
   git xdg-utils
   fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   binutils-mingw-w64-x86-64 python3
+  python3-yaml
 )
 
 missing=()

@@ -1,0 +1,43 @@
+#include "support/RepositoryTest.h"
+
+#include <QStringList>
+
+QString RepositoryTest::publishedFolder() const
+{
+    const QString remote = sandbox->createRemote("alice", "demo");
+    const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+    for (const QStringList& step : {QStringList{"init", "--quiet"}, QStringList{"add", "."},
+                                    QStringList{"commit", "--quiet", "-m", "first commit"},
+                                    QStringList{"remote", "add", "origin", remote},
+                                    QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
+        const GitResult result = RunGit(folder, step);
+        if (result.exitCode != 0) {
+            qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+            return {};
+        }
+    }
+    return folder;
+}
+
+void RepositoryTest::fillFields() const
+{
+    window->type("TextFieldCommit", "Change");
+    window->type("TextFieldRepoName", "demo");
+    window->type("TextFieldUserName", "alice");
+}
+
+void RepositoryTest::initTestCase()
+{
+    window = std::make_unique<RepositoryWindow>();
+}
+
+void RepositoryTest::init()
+{
+    sandbox = std::make_unique<GitSandbox>();
+    window->reset();
+}
+
+void RepositoryTest::cleanup()
+{
+    sandbox.reset();
+}
