@@ -35,6 +35,9 @@ rm -rf "$prefix"
 features=(
   # What the program and its tests do not use.
   sql network dbus opengl vulkan testlib printsupport concurrent xml
+  # Off with OpenGL, which Qt 6.4 does not do by itself; Direct2D is a second
+  # Windows platform plugin.
+  dynamicgl direct2d
   # Image formats: PNG is built in, ICO is a plugin; no others.
   jpeg gif
   # Debian's source has no wintab headers.
