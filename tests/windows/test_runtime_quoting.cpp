@@ -28,7 +28,10 @@ std::wstring Wide(const std::string& utf8)
 std::string RoundTrip(const std::string& printer, const std::vector<std::string>& arguments)
 {
     std::string line = commandline::QuoteForRuntime(printer);
-    for (const auto& argument : arguments) line += " " + commandline::QuoteForRuntime(argument);
+    for (const auto& argument : arguments) {
+        line += ' ';
+        line += commandline::QuoteForRuntime(argument);
+    }
     std::wstring wideLine = Wide(line);
 
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -128,10 +131,7 @@ int main()
         for (char& c : shown) {
             if (c == '\0') c = '|';
         }
-        std::printf(
-            "FAIL  %s  gave  %s\n",
-            arguments.empty() ? "(none)" : commandline::QuoteForRuntime(arguments[0]).c_str(),
-            shown.c_str());
+        std::printf("FAIL  %s  gave  %s\n", what.c_str(), shown.c_str());
     };
     for (const auto& text : texts) expect(commandline::QuoteForRuntime(text), {text});
     // All at once: every argument ends where it should.
