@@ -3,18 +3,19 @@
 #include <QLineEdit>
 
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
 QLineEdit& View(const DesktopTextField& field)
 {
-    return *static_cast<QLineEdit*>(field.Widget());
+    return *static_cast<QLineEdit*>(QtSide::Widget(field));
 }
 
 }  // namespace
 
-DesktopTextField::DesktopTextField() : DesktopUIControl(new QLineEdit) {}
+DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new QLineEdit}) {}
 
 std::string DesktopTextField::Text() const
 {

@@ -9,6 +9,7 @@
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
 #include "framework/Runtime.h"
+#include "framework/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
 #include "windows/about/winAbout.h"
@@ -66,7 +67,7 @@ private slots:
             QVERIFY(window->Visible());
             QCOMPARE(window->MenuBar(), app.MenuBar());
             checked = true;
-            MenuAction(window->Widget(), "&File", "E&xit")->trigger();
+            MenuAction(QtSide::Widget(*window), "&File", "E&xit")->trigger();
         });
         QVERIFY(checked);
         QCOMPARE(status, 0);
@@ -77,7 +78,7 @@ private slots:
         const int status = RunProgram([] {
             QVERIFY(winGitHub()->HelpAbout_Action());
             QVERIFY(winAbout()->Visible());
-            winGitHub()->Widget()->close();
+            QtSide::Widget(*winGitHub())->close();
         });
         QCOMPARE(status, 0);
     }
@@ -99,8 +100,9 @@ private slots:
                 auto window = winGitHub();
                 window->repoPath = folder.toStdString();
                 window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
-                QTimer::singleShot(300, [] { winGitHub()->Widget()->close(); });
-                QTest::mouseClick(window->ControlByName("btnUpdateRepo")->Widget(), Qt::LeftButton);
+                QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
+                QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")),
+                                  Qt::LeftButton);
             },
             [&] {
                 // The end of the operation repaints the closed window; it

@@ -1,7 +1,7 @@
 #include "windows/repository/GitCommandLines.h"
 
-#include "app/MakerDetails.h"
 #include "framework/CommandLine.h"
+#include "windows/MakerDetails.h"
 
 CommandInterpreter CommandInterpreter::Platform()
 {
