@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
 QLineEdit& View(const DesktopTextField& field)
 {
-    return *static_cast<QLineEdit*>(field.Widget());
+    return *static_cast<QLineEdit*>(QtSide::Widget(field));
 }
 
 // Qt cuts a field's text at 32767 characters unless told otherwise.
@@ -19,7 +20,7 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 }  // namespace
 
-DesktopTextField::DesktopTextField() : DesktopUIControl(new QLineEdit)
+DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new QLineEdit})
 {
     View(*this).setMaxLength(kNoLimit);
 }

@@ -1,8 +1,8 @@
 #include "windows/repository/GitCommandLines.h"
 
-#include "app/MakerDetails.h"
 #include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
+#include "windows/MakerDetails.h"
 
 // Shell runs cmd.exe on Windows, the platform whose paths have drives, and
 // /bin/sh elsewhere.
