@@ -92,7 +92,7 @@ void FolderHandle::RenameCreated(FileHandle& /*file*/, const std::string& from,
     }
 }
 
-FileHandle FolderHandle::CreateFile(const std::string& name, Creation creation,
+FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation,
                                     bool followLink) const
 {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW) |

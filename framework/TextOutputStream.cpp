@@ -61,8 +61,8 @@ std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& fil
     }
     FileHandle handle =
         mode == CreateMode::Truncate
-            ? folder.CreateFile(name, FolderHandle::Creation::Truncate, file.Followed())
-            : folder.CreateFile(writtenName, FolderHandle::Creation::New, false);
+            ? folder.MakeFile(name, FolderHandle::Creation::Truncate, file.Followed())
+            : folder.MakeFile(writtenName, FolderHandle::Creation::New, false);
     return std::shared_ptr<TextOutputStream>(new TextOutputStream(std::make_unique<Impl>(
         Impl{std::move(folder), mode, name, std::move(writtenName), std::move(handle)})));
 }

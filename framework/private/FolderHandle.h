@@ -40,7 +40,7 @@ public:
         // caller allows it.
         Truncate,
     };
-    FileHandle CreateFile(const std::string& name, Creation creation, bool followLink) const;
+    FileHandle MakeFile(const std::string& name, Creation creation, bool followLink) const;
     // Puts the file that file made, named from, in the place of to; a file
     // or a link named to is replaced itself, never written through.
     void RenameCreated(FileHandle& file, const std::string& from, const std::string& to) const;
@@ -66,7 +66,7 @@ private:
 #endif
 };
 
-// A file open for writing, made by FolderHandle::CreateFile.
+// A file open for writing, made by FolderHandle::MakeFile.
 class FileHandle {
 public:
     ~FileHandle();
