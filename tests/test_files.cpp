@@ -5,7 +5,6 @@
 #include "framework/TextOutputStream.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -17,30 +16,13 @@
 #include <optional>
 
 #include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"
 
 using CreateMode = TextOutputStream::CreateMode;
 Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
-
-// Every item below folder with the bytes of each file (a link by where it
-// leads), to show that a failed operation changed nothing, left no temporary
-// file behind.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> items;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        items[path] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                      : info.isDir()   ? QByteArray("<folder>")
-                                       : FileContent(path);
-    }
-    return items;
-}
 
 bool RunningAsRoot()
 {
@@ -103,7 +85,7 @@ private slots:
             QCOMPARE(FileContent(path), QByteArray("old"));
         }
         // Dropped without Close: the old file stays and the temporary goes.
-        QCOMPARE(Snapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
+        QCOMPARE(FolderSnapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
     }
 
     // Works as root too: the rename at Close fails because a folder that is
@@ -126,7 +108,7 @@ private slots:
             QVERIFY(!e.Message().empty());
         }
         stream.reset();
-        QCOMPARE(Snapshot(folder.path()),
+        QCOMPARE(FolderSnapshot(folder.path()),
                  (QMap<QString, QByteArray>{{path, "<folder>"}, {path + "/inside", "kept"}}));
     }
 
@@ -157,7 +139,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("FUNDING.yml");
         if (!before.isNull()) WriteFile(path, before);
-        const auto expected = Snapshot(folder.path());
+        const auto expected = FolderSnapshot(folder.path());
         std::optional<QString> failure;
         {
             const FileSizeLimit limit(16);
@@ -169,7 +151,7 @@ private slots:
             } catch (const IOException& e) {
                 failure = QString::fromStdString(e.Message());
             }
-            QCOMPARE(Snapshot(folder.path()), expected);
+            QCOMPARE(FolderSnapshot(folder.path()), expected);
         }
         QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
@@ -237,14 +219,14 @@ private slots:
             }
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
-        const auto before = Snapshot(folder.path());
+        const auto before = FolderSnapshot(folder.path());
         try {
             TextOutputStream::Create(FolderItem(path.toStdString()), mode);
             QFAIL("Create did not fail");
         } catch (const IOException& e) {
             QVERIFY(!e.Message().empty());
         }
-        QCOMPARE(Snapshot(folder.path()), before);
+        QCOMPARE(FolderSnapshot(folder.path()), before);
     }
 
     void createFolderAndRemove()
@@ -441,7 +423,7 @@ private slots:
         QVERIFY(QDir().mkpath(base + "/.GitHub"));
         if (link == ".GitHub") QVERIFY(QDir(base).rmdir(".GitHub"));
         QVERIFY(QFile::link(outside + '/' + target, base + '/' + link));
-        const auto before = Snapshot(folder.path());
+        const auto before = FolderSnapshot(folder.path());
         const auto file =
             FolderItem(base.toStdString()).Child(".GitHub", false)->Child("FUNDING.yml", false);
         try {
@@ -452,7 +434,7 @@ private slots:
             QCOMPARE(QString::fromStdString(e.Message()),
                      "\"" + name + "\" is a link, and files are never written through a link.");
         }
-        QCOMPARE(Snapshot(folder.path()), before);
+        QCOMPARE(FolderSnapshot(folder.path()), before);
     }
 
     void linkPutInPlaceAfterCreateIsNotFollowed_data()
