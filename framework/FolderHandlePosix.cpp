@@ -92,8 +92,7 @@ void FolderHandle::RenameCreated(FileHandle& /*file*/, const std::string& from,
     }
 }
 
-FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation,
-                                    bool followLink) const
+FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
 {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW) |
                       (creation == Creation::New ? O_EXCL : O_TRUNC);
