@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "framework/MessageBox.h"
 #include "framework/Runtime.h"
+#include "windows/licence/ProgramName.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
@@ -42,6 +44,9 @@ void NewAppInstance()
     auto* app = new ravelock::App();
     app->Constructor();
     x_SetVersionData(*app, 1, 3, 0, 0, 3, "Velmora Software", "1.3.0.0", "Ravelock");
+    // Message boxes carry the name that the Help windows show, not the
+    // executable file's name.
+    SetMessageBoxTitle(ProgramName());
     SanityCheckWDDM(*app);
     app->SetMenuBar(MainMenuBar());
 }
