@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/ProgramVersion.h"
 #include "framework/MessageBox.h"
 #include "framework/Runtime.h"
 #include "windows/licence/ProgramName.h"
@@ -43,7 +44,9 @@ void NewAppInstance()
     // it until the process ends.
     auto* app = new ravelock::App();
     app->Constructor();
-    x_SetVersionData(*app, 1, 3, 0, 0, 3, "Velmora Software", "1.3.0.0", "Ravelock");
+    namespace version = ravelock::version;
+    x_SetVersionData(*app, version::kMajor, version::kMinor, version::kBug, version::kNonRelease, 3,
+                     "Velmora Software", version::kFull, "Ravelock");
     // Message boxes carry the name that the Help windows show, not the
     // executable file's name.
     SetMessageBoxTitle(ProgramName());

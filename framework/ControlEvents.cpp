@@ -1,4 +1,4 @@
-#include "framework/ControlEvents.h"
+#include "framework/private/ControlEvents.h"
 
 #include <QMouseEvent>
 

@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
-#include "framework/QtBridge.h"
 #include "framework/Runtime.h"
+#include "framework/private/QtBridge.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ void DesktopApplication::Quit(int exitCode)
 DesktopApplication* GetAppObject()
 {
     return AppObject();
+}
+
+DesktopApplication& Application()
+{
+    if (!AppObject()) throw NilObjectException("There is no application object");
+    return *AppObject();
 }
 
 void x_SetVersionData(DesktopApplication& app, std::int64_t major, std::int64_t minor,

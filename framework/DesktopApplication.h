@@ -45,6 +45,10 @@ private:
 // The framework's application object, or nullptr before one was created.
 DesktopApplication* GetAppObject();
 
+// The framework's application object; NilObjectException before one was
+// created.
+DesktopApplication& Application();
+
 // Gives the application object its version data, in the order of its fields.
 void x_SetVersionData(DesktopApplication& app, std::int64_t major, std::int64_t minor,
                       std::int64_t bug, std::int64_t nonRelease, std::int64_t stageCode,

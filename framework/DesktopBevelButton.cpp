@@ -3,9 +3,10 @@
 #include <QPushButton>
 #include <optional>
 
-#include "framework/ControlEvents.h"
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/ControlEvents.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ public:
 
 BevelFace& View(const DesktopBevelButton& button)
 {
-    return *static_cast<BevelFace*>(button.Widget());
+    return *static_cast<BevelFace*>(QtSide::Widget(button));
 }
 
 }  // namespace
 
-DesktopBevelButton::DesktopBevelButton() : DesktopUIControl(new BevelFace)
+DesktopBevelButton::DesktopBevelButton() : DesktopUIControl(ControlWidget{new BevelFace})
 {
     ForwardPressed(*this, View(*this));
 }

@@ -2,9 +2,10 @@
 
 #include <QPushButton>
 
-#include "framework/ControlEvents.h"
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/ControlEvents.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ public:
 
 PushButton& View(const DesktopButton& button)
 {
-    return *static_cast<PushButton*>(button.Widget());
+    return *static_cast<PushButton*>(QtSide::Widget(button));
 }
 
 }  // namespace
 
-DesktopButton::DesktopButton() : DesktopUIControl(new PushButton)
+DesktopButton::DesktopButton() : DesktopUIControl(ControlWidget{new PushButton})
 {
     ForwardPressed(*this, View(*this));
 }

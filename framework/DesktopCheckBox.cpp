@@ -4,13 +4,14 @@
 
 #include "framework/Exceptions.h"
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
 QCheckBox& View(const DesktopCheckBox& box)
 {
-    return *static_cast<QCheckBox*>(box.Widget());
+    return *static_cast<QCheckBox*>(QtSide::Widget(box));
 }
 
 Qt::CheckState CheckStateOf(const std::string& key, const PropertyValue& value)
@@ -29,7 +30,7 @@ Qt::CheckState CheckStateOf(const std::string& key, const PropertyValue& value)
 
 }  // namespace
 
-DesktopCheckBox::DesktopCheckBox() : DesktopUIControl(new QCheckBox) {}
+DesktopCheckBox::DesktopCheckBox() : DesktopUIControl(ControlWidget{new QCheckBox}) {}
 
 std::string DesktopCheckBox::Caption() const
 {

@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "framework/ControlEvents.h"
 #include "framework/Picture.h"
+#include "framework/private/ControlEvents.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ public:
 
 PictureView& View(const DesktopImageViewer& viewer)
 {
-    return *static_cast<PictureView*>(viewer.Widget());
+    return *static_cast<PictureView*>(QtSide::Widget(viewer));
 }
 
 }  // namespace
 
-DesktopImageViewer::DesktopImageViewer() : DesktopUIControl(new PictureView)
+DesktopImageViewer::DesktopImageViewer() : DesktopUIControl(ControlWidget{new PictureView})
 {
     View(*this).setAlignment(Qt::AlignCenter);
     ForwardMouseDown(*this);
@@ -34,7 +35,7 @@ std::shared_ptr<Picture> DesktopImageViewer::Image() const
 void DesktopImageViewer::SetImage(std::shared_ptr<Picture> picture)
 {
     // Shown at its own size: the program scales pictures to the viewer itself.
-    View(*this).setPixmap(picture ? QPixmap::fromImage(picture->Image()) : QPixmap());
+    View(*this).setPixmap(picture ? QPixmap::fromImage(QtSide::Image(*picture)) : QPixmap());
     View(*this).picture = std::move(picture);
 }
 

@@ -2,20 +2,21 @@
 
 #include <QLabel>
 
-#include "framework/ControlEvents.h"
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/ControlEvents.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
 QLabel& View(const DesktopLabel& label)
 {
-    return *static_cast<QLabel*>(label.Widget());
+    return *static_cast<QLabel*>(QtSide::Widget(label));
 }
 
 }  // namespace
 
-DesktopLabel::DesktopLabel() : DesktopUIControl(new QLabel)
+DesktopLabel::DesktopLabel() : DesktopUIControl(ControlWidget{new QLabel})
 {
     View(*this).setTextFormat(Qt::PlainText);
     View(*this).setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

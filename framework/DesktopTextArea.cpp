@@ -3,13 +3,14 @@
 #include <QPlainTextEdit>
 
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 namespace {
 
 QPlainTextEdit& View(const DesktopTextArea& area)
 {
-    return *static_cast<QPlainTextEdit*>(area.Widget());
+    return *static_cast<QPlainTextEdit*>(QtSide::Widget(area));
 }
 
 void SetHorizontalScrollbar(QPlainTextEdit& view, bool scrollbar)
@@ -21,7 +22,7 @@ void SetHorizontalScrollbar(QPlainTextEdit& view, bool scrollbar)
 
 }  // namespace
 
-DesktopTextArea::DesktopTextArea() : DesktopUIControl(new QPlainTextEdit)
+DesktopTextArea::DesktopTextArea() : DesktopUIControl(ControlWidget{new QPlainTextEdit})
 {
     SetHorizontalScrollbar(View(*this), false);
 }

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
 
 struct DesktopUIControl::Impl {
     QPointer<QWidget> widget;
@@ -34,9 +35,9 @@ int IntegerOf(const std::string& key, const PropertyValue& value)
 template <class Change>
 void ChangeGeometry(DesktopUIControl& control, Change change)
 {
-    QRect geometry = control.Widget()->geometry();
+    QRect geometry = QtSide::Widget(control)->geometry();
     change(geometry);
-    control.Widget()->setGeometry(geometry);
+    QtSide::Widget(control)->setGeometry(geometry);
 }
 
 // Sets one coordinate or extent of the control's geometry.
@@ -61,11 +62,11 @@ void SetFontSize(QFont& font, double size)
 
 }  // namespace
 
-DesktopUIControl::DesktopUIControl(QWidget* widget) : impl_(std::make_unique<Impl>())
+DesktopUIControl::DesktopUIControl(const ControlWidget& widget) : impl_(std::make_unique<Impl>())
 {
-    impl_->widget = widget;
-    impl_->tabStop = widget->focusPolicy() & Qt::TabFocus;
-    impl_->clickFocus = widget->focusPolicy() & Qt::ClickFocus;
+    impl_->widget = widget.widget;
+    impl_->tabStop = widget.widget->focusPolicy() & Qt::TabFocus;
+    impl_->clickFocus = widget.widget->focusPolicy() & Qt::ClickFocus;
 }
 
 // The widget never outlives its control, whose handlers it calls.
@@ -108,9 +109,9 @@ bool DesktopUIControl::Enabled() const
     return impl_->widget->isEnabled();
 }
 
-QWidget* DesktopUIControl::Widget() const
+QWidget* QtSide::Widget(const DesktopUIControl& control)
 {
-    return impl_->widget;
+    return control.impl_->widget;
 }
 
 void DesktopUIControl::SetTabStop(bool tabStop)
@@ -159,7 +160,7 @@ bool DesktopUIControl::SetProperty(const std::string& key, const PropertyValue& 
         {"Name",
          [](Control& c, Key k, Value v) {
              c.name_ = PropertyText(k, v);
-             c.Widget()->setObjectName(ToQString(c.name_));
+             QtSide::Widget(c)->setObjectName(ToQString(c.name_));
          }},
         {"Left", [](Control& c, Key k, Value v) { SetEdge(c, &QRect::moveLeft, IntegerOf(k, v)); }},
         {"Top", [](Control& c, Key k, Value v) { SetEdge(c, &QRect::moveTop, IntegerOf(k, v)); }},
@@ -172,34 +173,36 @@ bool DesktopUIControl::SetProperty(const std::string& key, const PropertyValue& 
         {"LockRight", [](Control& c, Key k, Value v) { c.LockRight = PropertyBool(k, v); }},
         {"LockBottom", [](Control& c, Key k, Value v) { c.LockBottom = PropertyBool(k, v); }},
         {"Visible", [](Control& c, Key k, Value v) { c.SetVisible(PropertyBool(k, v)); }},
-        {"Enabled", [](Control& c, Key k, Value v) { c.Widget()->setEnabled(PropertyBool(k, v)); }},
-        {"Tooltip",
-         [](Control& c, Key k, Value v) { c.Widget()->setToolTip(ToQString(PropertyText(k, v))); }},
+        {"Enabled",
+         [](Control& c, Key k, Value v) { QtSide::Widget(c)->setEnabled(PropertyBool(k, v)); }},
+        {"Tooltip", [](Control& c, Key k,
+                       Value v) { QtSide::Widget(c)->setToolTip(ToQString(PropertyText(k, v))); }},
         {"TabStop", [](Control& c, Key k, Value v) { c.SetTabStop(PropertyBool(k, v)); }},
         {"FontName",
          [](Control& c, Key k, Value v) {
              const std::string& name = PropertyText(k, v);
              const QString family =
                  name == "System" ? QApplication::font().family() : ToQString(name);
-             ChangeFont(*c.Widget(), [&](QFont& f) { f.setFamily(family); });
+             ChangeFont(*QtSide::Widget(c), [&](QFont& f) { f.setFamily(family); });
          }},
         {"FontSize",
          [](Control& c, Key k, Value v) {
-             ChangeFont(*c.Widget(), [&](QFont& f) { SetFontSize(f, PropertyDouble(k, v)); });
+             ChangeFont(*QtSide::Widget(c),
+                        [&](QFont& f) { SetFontSize(f, PropertyDouble(k, v)); });
          }},
         {"FontUnit",
          [](Control&, Key k, Value v) { RequireNeutralValue(k, PropertyInteger(k, v) == 0); }},
         {"Bold",
          [](Control& c, Key k, Value v) {
-             ChangeFont(*c.Widget(), [&](QFont& f) { f.setBold(PropertyBool(k, v)); });
+             ChangeFont(*QtSide::Widget(c), [&](QFont& f) { f.setBold(PropertyBool(k, v)); });
          }},
         {"Italic",
          [](Control& c, Key k, Value v) {
-             ChangeFont(*c.Widget(), [&](QFont& f) { f.setItalic(PropertyBool(k, v)); });
+             ChangeFont(*QtSide::Widget(c), [&](QFont& f) { f.setItalic(PropertyBool(k, v)); });
          }},
         {"Underline",
          [](Control& c, Key k, Value v) {
-             ChangeFont(*c.Widget(), [&](QFont& f) { f.setUnderline(PropertyBool(k, v)); });
+             ChangeFont(*QtSide::Widget(c), [&](QFont& f) { f.setUnderline(PropertyBool(k, v)); });
          }},
     };
     // The Tab order is the order in which controls are added to their window,

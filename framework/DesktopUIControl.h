@@ -6,8 +6,8 @@
 
 #include "framework/Properties.h"
 
-class QWidget;
 class DesktopWindow;
+struct ControlWidget;
 
 class DesktopUIControl : public PropertyTarget {
 public:
@@ -35,9 +35,6 @@ public:
     // AllowAutoDeactivate, TabPanelIndex and the parent and panel keys).
     bool SetProperty(const std::string& key, const PropertyValue& value) override;
 
-    // The widget that shows the control; for the framework and for tests.
-    QWidget* Widget() const;
-
     // The distances the control keeps to the window's edges when it resizes.
     bool LockLeft = true;
     bool LockTop = true;
@@ -45,7 +42,7 @@ public:
     bool LockBottom = false;
 
 protected:
-    explicit DesktopUIControl(QWidget* widget);
+    explicit DesktopUIControl(const ControlWidget& widget);
     // Called for the Tab-order flag (TabStop, or a bevel button's AllowTabStop).
     void SetTabStop(bool tabStop);
     // Whether a click gives the control the focus when it is no tab stop.
@@ -53,6 +50,7 @@ protected:
 
 private:
     friend class DesktopWindow;
+    friend struct QtSide;
     // Takes the distances to the parent's right and bottom edges that the
     // locks keep, from the present geometry.
     void MeasureEdgeDistances();

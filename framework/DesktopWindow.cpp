@@ -7,12 +7,13 @@
 #include "framework/DesktopMenuBar.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopUIControl.h"
-#include "framework/EditCommands.h"
-#include "framework/QtBridge.h"
 #include "framework/Runtime.h"
-#include "framework/WindowFrame.h"
-#include "framework/WindowMenus.h"
 #include "framework/WindowRegistry.h"
+#include "framework/private/EditCommands.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
+#include "framework/private/WindowFrame.h"
+#include "framework/private/WindowMenus.h"
 
 struct DesktopWindow::Impl {
     explicit Impl(DesktopWindow& owner)
@@ -169,12 +170,13 @@ void DesktopWindow::AddControl(const std::string& name, std::shared_ptr<DesktopU
         throw InvalidArgumentException("The window has a control named " + name + " already");
     }
     control->name_ = name;
-    QWidget* widget = control->Widget();
+    QWidget* widget = QtSide::Widget(*control);
     widget->setParent(&impl_->frame.Content());
     widget->setObjectName(ToQString(name));
     widget->setVisible(control->Visible());
     control->MeasureEdgeDistances();
-    if (!impl_->controls.empty()) QWidget::setTabOrder(impl_->controls.back()->Widget(), widget);
+    if (!impl_->controls.empty())
+        QWidget::setTabOrder(QtSide::Widget(*impl_->controls.back()), widget);
     impl_->controls.push_back(std::move(control));
 }
 
@@ -190,9 +192,9 @@ void DesktopWindow::AddMenuHandler(const std::string& itemName, std::function<bo
     impl_->menuHandlers[itemName] = std::move(handler);
 }
 
-QWidget* DesktopWindow::Widget() const
+QWidget* QtSide::Widget(const DesktopWindow& window)
 {
-    return &impl_->frame.Window();
+    return &window.impl_->frame.Window();
 }
 
 bool DesktopWindow::SetProperty(const std::string& key, const PropertyValue& value)

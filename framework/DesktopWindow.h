@@ -12,7 +12,6 @@
 #include "framework/Exceptions.h"
 #include "framework/Properties.h"
 
-class QWidget;
 class DesktopMenuBar;
 class DesktopUIControl;
 
@@ -74,9 +73,6 @@ public:
     // FullScreen, DefaultLocation, Visible, HasBackgroundColor.
     bool SetProperty(const std::string& key, const PropertyValue& value) override;
 
-    // The top-level widget; for the framework and for tests.
-    QWidget* Widget() const;
-
     // The accessor's weak reference to the instance.
     std::weak_ptr<DesktopWindow> ImplicitReference;
 
@@ -94,6 +90,7 @@ protected:
 private:
     struct Impl;
     friend struct Impl;
+    friend struct QtSide;
     std::string fullClassName_;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,4 +1,4 @@
-#include "framework/EditCommands.h"
+#include "framework/private/EditCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,31 +5,31 @@
 #include <QImage>
 #include <QPainter>
 
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
+#include "framework/private/QtSide.h"
+
+struct Picture::Pixels {
+    QImage image;
+};
 
 Picture::Picture(int width, int height)
-    : image_(std::make_unique<QImage>(width, height, QImage::Format_ARGB32_Premultiplied)),
+    : pixels_(std::make_unique<Pixels>(
+          Pixels{QImage(width, height, QImage::Format_ARGB32_Premultiplied)})),
       graphics_(std::make_unique<Graphics>(*this))
 {
-    image_->fill(Qt::transparent);
-}
-
-Picture::Picture(const QImage& image)
-    : image_(std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))),
-      graphics_(std::make_unique<Graphics>(*this))
-{
+    pixels_->image.fill(Qt::transparent);
 }
 
 Picture::~Picture() = default;
 
 int Picture::Width() const
 {
-    return image_->width();
+    return pixels_->image.width();
 }
 
 int Picture::Height() const
 {
-    return image_->height();
+    return pixels_->image.height();
 }
 
 Graphics& Picture::GetGraphics()
@@ -37,9 +37,16 @@ Graphics& Picture::GetGraphics()
     return *graphics_;
 }
 
-const QImage& Picture::Image() const
+const QImage& QtSide::Image(const Picture& picture)
 {
-    return *image_;
+    return picture.pixels_->image;
+}
+
+std::shared_ptr<Picture> QtSide::PictureOf(const QImage& image)
+{
+    auto picture = std::make_shared<Picture>(0, 0);
+    picture->pixels_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 std::shared_ptr<Picture> Picture::OpenFilesFromApp(const std::vector<std::string>& fileNames)
@@ -48,15 +55,15 @@ std::shared_ptr<Picture> Picture::OpenFilesFromApp(const std::vector<std::string
     const QImage image(
         QDir(QCoreApplication::applicationDirPath()).filePath(ToQString(fileNames.front())));
     if (image.isNull()) return nullptr;
-    return std::make_shared<Picture>(image);
+    return QtSide::PictureOf(image);
 }
 
 void Graphics::DrawPicture(const Picture& picture, double destLeft, double destTop,
                            double destWidth, double destHeight, double sourceLeft, double sourceTop,
                            double sourceWidth, double sourceHeight)
 {
-    QPainter painter(target_.image_.get());
+    QPainter painter(&target_.pixels_->image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(destLeft, destTop, destWidth, destHeight), *picture.image_,
+    painter.drawImage(QRectF(destLeft, destTop, destWidth, destHeight), picture.pixels_->image,
                       QRectF(sourceLeft, sourceTop, sourceWidth, sourceHeight));
 }

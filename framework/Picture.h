@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-class QImage;
 class Graphics;
 
 class Picture {
 public:
     // A transparent picture of width x height pixels.
     Picture(int width, int height);
-    explicit Picture(const QImage& image);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -25,12 +23,11 @@ public:
     // Only the first name of the list is used.
     static std::shared_ptr<Picture> OpenFilesFromApp(const std::vector<std::string>& fileNames);
 
-    // The pixels; for the framework and for tests.
-    const QImage& Image() const;
-
 private:
     friend class Graphics;
-    std::unique_ptr<QImage> image_;
+    friend struct QtSide;
+    struct Pixels;
+    std::unique_ptr<Pixels> pixels_;
     std::unique_ptr<Graphics> graphics_;
 };
 

@@ -1,4 +1,4 @@
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
 
 #include <QWidget>
 

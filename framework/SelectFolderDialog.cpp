@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "framework/FolderItem.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
 
 std::shared_ptr<FolderItem> SelectFolderDialog::ShowModal()
 {

@@ -1,4 +1,4 @@
-#include "framework/WindowFrame.h"
+#include "framework/private/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "framework/PropertySetters.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/WindowMenus.h"
+#include "framework/private/WindowMenus.h"
 
 #include <QMenuBar>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "framework/DesktopMenuBar.h"
 #include "framework/DesktopMenuItem.h"
-#include "framework/QtBridge.h"
+#include "framework/private/QtBridge.h"
 
 namespace {
 

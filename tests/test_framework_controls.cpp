@@ -11,6 +11,7 @@
 #include "framework/DesktopLabel.h"
 #include "framework/DesktopTextField.h"
 #include "framework/Picture.h"
+#include "framework/private/QtSide.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -29,8 +30,8 @@ std::shared_ptr<TestWindow> ShownWindow(std::function<void(TestWindow&)> createC
     auto window = std::make_shared<TestWindow>();
     window->createControls = std::move(createControls);
     window->Construct();
-    window->Widget()->activateWindow();
-    if (!QTest::qWaitForWindowActive(window->Widget()))
+    QtSide::Widget(*window)->activateWindow();
+    if (!QTest::qWaitForWindowActive(QtSide::Widget(*window)))
         qFatal("The test window never became active");
     return window;
 }
@@ -57,7 +58,7 @@ private slots:
             AddTestControl<DesktopLabel>(w, "lblPlain", Place(0, 120, {{"TabStop", false}}));
         });
         const auto control = [&](const char* name) {
-            return window->ControlByName(name)->Widget();
+            return QtSide::Widget(*window->ControlByName(name));
         };
 
         control("lblLink")->setFocus();
@@ -92,7 +93,9 @@ private slots:
             AddTestControl<DesktopBevelButton>(w, "btnBevel", Place(0, 60))->Pressed = pressed;
             AddTestControl<DesktopButton>(w, "btnPush", Place(0, 90))->Pressed = pressed;
         });
-        const auto widget = [&](const char* name) { return window->ControlByName(name)->Widget(); };
+        const auto widget = [&](const char* name) {
+            return QtSide::Widget(*window->ControlByName(name));
+        };
         QTest::mouseClick(widget("lblLink"), Qt::LeftButton, {}, QPoint(7, 9));
         QTest::mouseClick(widget("imgDonate"), Qt::RightButton, {}, QPoint(30, 4));
         for (int click = 0; click < 2; ++click) {
@@ -107,17 +110,17 @@ private slots:
     void drawingScalesEachAxisOnItsOwn()
     {
         Picture source(2, 1);
-        QCOMPARE(source.Image().pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(QtSide::Image(source).pixelColor(0, 0).alpha(), 0);
         QImage pixels(2, 1, QImage::Format_ARGB32);
         pixels.setPixelColor(0, 0, Qt::red);
         pixels.setPixelColor(1, 0, Qt::blue);
-        Picture colours(pixels);
+        const auto colours = QtSide::PictureOf(pixels);
 
         Picture target(8, 2);
-        target.GetGraphics().DrawPicture(colours, 0, 0, 8, 2, 0, 0, 2, 1);
-        QCOMPARE(target.Image().pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(target.Image().pixelColor(0, 1), QColor(Qt::red));
-        QCOMPARE(target.Image().pixelColor(7, 1), QColor(Qt::blue));
+        target.GetGraphics().DrawPicture(*colours, 0, 0, 8, 2, 0, 0, 2, 1);
+        QCOMPARE(QtSide::Image(target).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(QtSide::Image(target).pixelColor(0, 1), QColor(Qt::red));
+        QCOMPARE(QtSide::Image(target).pixelColor(7, 1), QColor(Qt::blue));
     }
 
     void picturesLoadFromTheApplicationsFolder()
@@ -149,7 +152,7 @@ private slots:
         DesktopImageViewer viewer;
         SetProperties(viewer, Place(0, 0));
         viewer.SetImage(picture);
-        QCOMPARE(static_cast<QLabel*>(viewer.Widget())->pixmap().size(), QSize(40, 20));
+        QCOMPARE(static_cast<QLabel*>(QtSide::Widget(viewer))->pixmap().size(), QSize(40, 20));
         QCOMPARE(viewer.Image(), picture);
     }
 };

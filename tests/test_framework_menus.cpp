@@ -12,6 +12,7 @@
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextArea.h"
 #include "framework/DesktopTextField.h"
+#include "framework/private/QtSide.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -60,16 +61,25 @@ struct EditingWindow {
                              : AddTestControl<DesktopTextField>(w, "txtEdit", place);
         };
         window->Construct();
-        field->Widget()->setFocus();
+        QtSide::Widget(*field)->setFocus();
     }
     ~EditingWindow() { window->Close(); }
 
-    QAction* Item(const char* name) const { return window->Widget()->findChild<QAction*>(name); }
+    QAction* Item(const char* name) const
+    {
+        return QtSide::Widget(*window)->findChild<QAction*>(name);
+    }
     void Choose(const char* name) const { Item(name)->trigger(); }
-    QString Text() const { return field->Widget()->property(textProperty).toString(); }
-    void SetText(const QString& text) const { field->Widget()->setProperty(textProperty, text); }
+    QString Text() const { return QtSide::Widget(*field)->property(textProperty).toString(); }
+    void SetText(const QString& text) const
+    {
+        QtSide::Widget(*field)->setProperty(textProperty, text);
+    }
     // Opens the menu as far as its items' enabling goes.
-    void Open(const char* menu) const { window->Widget()->findChild<QMenu*>(menu)->aboutToShow(); }
+    void Open(const char* menu) const
+    {
+        QtSide::Widget(*window)->findChild<QMenu*>(menu)->aboutToShow();
+    }
 
     std::shared_ptr<TestWindow> window = std::make_shared<TestWindow>();
     std::shared_ptr<DesktopUIControl> field;
@@ -105,7 +115,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QKeySequence, shortcut);
         EditingWindow editing(false);
-        QMenuBar* bar = static_cast<QMainWindow*>(editing.window->Widget())->menuBar();
+        QMenuBar* bar = static_cast<QMainWindow*>(QtSide::Widget(*editing.window))->menuBar();
         QStringList titles;
         for (QAction* menu : bar->actions()) titles << menu->text();
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
@@ -114,7 +124,7 @@ private slots:
         QCOMPARE(action->shortcut(), shortcut);
         QVERIFY(editing.Item("EditSeparator1")->isSeparator());
         // The menu bar sits above the content area, which keeps its size.
-        QVERIFY(QTest::qWaitForWindowExposed(editing.window->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*editing.window)));
         QCOMPARE(editing.window->Height(), 200);
     }
 
@@ -159,7 +169,7 @@ private slots:
         QVERIFY(editing.Item("EditPaste")->isEnabled());
 
         editing.SetText("hello");
-        QMetaObject::invokeMethod(editing.field->Widget(), "selectAll");
+        QMetaObject::invokeMethod(QtSide::Widget(*editing.field), "selectAll");
         editing.Open("EditMenu");
         for (const char* item : {"EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
             QVERIFY2(editing.Item(item)->isEnabled(), item);
@@ -184,9 +194,9 @@ private slots:
         editing.Open("EditMenu");
         QVERIFY(!editing.Item("EditCopy")->isEnabled());
         QGuiApplication::clipboard()->clear();
-        QWidget* field = editing.field->Widget();
+        QWidget* field = QtSide::Widget(*editing.field);
         field->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editing.window->Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(QtSide::Widget(*editing.window)));
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), "typed");
@@ -211,7 +221,8 @@ private slots:
         });
         editing.Choose("EditSelectAll");
         QCOMPARE(calls, 1);
-        QCOMPARE(static_cast<QLineEdit*>(editing.field->Widget())->hasSelectedText(), !handled);
+        QCOMPARE(static_cast<QLineEdit*>(QtSide::Widget(*editing.field))->hasSelectedText(),
+                 !handled);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/SelectFolderDialog.h"
+#include "framework/private/QtSide.h"
 #include "support/ModalDialogs.h"
 #include "support/TestWindow.h"
 
@@ -34,7 +35,7 @@ private slots:
             throw IOException("Permission denied");
         };
 
-        const auto click = [&] { QTest::mouseClick(button->Widget(), Qt::LeftButton); };
+        const auto click = [&] { QTest::mouseClick(QtSide::Widget(*button), Qt::LeftButton); };
         const QStringList reports = AnswerMessageBoxes([&] {
             click();
             click();

@@ -5,6 +5,8 @@
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopLabel.h"
 #include "framework/Exceptions.h"
+#include "framework/private/QtSide.h"
+#include "support/ModalDialogs.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -33,6 +35,12 @@ class OtherWindow : public TestWindow {
 public:
     static constexpr const char* kFullClassName = "OtherWindow.OtherWindow";
     OtherWindow() : TestWindow({{"Visible", false}}, kFullClassName) {}
+};
+
+// A window whose Closing handler fails.
+class FailingToCloseWindow : public TestWindow {
+protected:
+    void Event_Closing() override { throw IOException("The window could not save its state"); }
 };
 
 }  // namespace
@@ -70,7 +78,7 @@ private slots:
         const std::vector<std::string> expected = {"Layout", "CreateControls", "AddMenuHandlers",
                                                    "Opening"};
         QCOMPARE(window->raised, expected);
-        QCOMPARE(window->Widget()->isVisible(), visible);
+        QCOMPARE(QtSide::Widget(*window)->isVisible(), visible);
         QVERIFY(window->IsLive());
         window->Close();
     }
@@ -84,7 +92,7 @@ private slots:
         first->SetVisible(false);
         auto hidden = ImplicitInstance<CountedWindow>();
         QCOMPARE(hidden, first);
-        QVERIFY(!hidden->Widget()->isVisible());
+        QVERIFY(!QtSide::Widget(*hidden)->isVisible());
         QCOMPARE(CountedWindow::built, 1);
 
         first->Close();
@@ -109,11 +117,11 @@ private slots:
     void titleBarCloseButtonClosesTheWindow()
     {
         auto window = ImplicitInstance<CountedWindow>();
-        QVERIFY(window->Widget()->close());
+        QVERIFY(QtSide::Widget(*window)->close());
         QCOMPARE(window->raised.back(), "Closing");
         QVERIFY(!window->IsLive());
         QVERIFY(!window->Visible());
-        QVERIFY(!window->Widget()->isVisible());
+        QVERIFY(!QtSide::Widget(*window)->isVisible());
         // Closing twice raises Closing once.
         window->Close();
         QCOMPARE(std::count(window->raised.begin(), window->raised.end(), "Closing"), 1);
@@ -134,13 +142,36 @@ private slots:
                     for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
                     aliveAfterWaiting = !watched.expired();
                 };
-                button = bevel->Widget();
+                button = QtSide::Widget(*bevel);
             };
             window->Construct();
             watched = window;
         }
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(aliveAfterWaiting);
+        QTRY_VERIFY(watched.expired());
+    }
+
+    void windowWhoseClosingFailsOutlivesItsClose()
+    {
+        std::weak_ptr<DesktopWindow> watched;
+        QWidget* widget = nullptr;
+        {
+            auto window = std::make_shared<FailingToCloseWindow>();
+            window->Construct();
+            watched = window;
+            widget = QtSide::Widget(*window);
+        }
+        // Only the framework holds the window now; the failure report waits
+        // in a loop of its own while the close is still under way.
+        bool aliveAfterClose = false;
+        const QStringList reports = AnswerMessageBoxes([&] {
+            widget->close();
+            aliveAfterClose = !watched.expired();
+        });
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.front().contains("IOException"));
+        QVERIFY(aliveAfterClose);
         QTRY_VERIFY(watched.expired());
     }
 
@@ -151,11 +182,11 @@ private slots:
                                                                 {"Resizeable", false},
                                                                 {"Visible", true}});
         window->Construct();
-        QVERIFY(QTest::qWaitForWindowExposed(window->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
         QCOMPARE(window->Width(), 600);
         QCOMPARE(window->Height(), 325);
         // Not resizeable: the window's smallest and largest sizes are one.
-        QCOMPARE(window->Widget()->minimumSize(), window->Widget()->maximumSize());
+        QCOMPARE(QtSide::Widget(*window)->minimumSize(), QtSide::Widget(*window)->maximumSize());
         window->Close();
     }
 
@@ -173,7 +204,7 @@ private slots:
             PropertyList{{"HasBackgroundColor", hasBackgroundColor}, {"Visible", true}});
         window->SetBackgroundColor(ColorGroup(Color{0xFF0000}));
         window->Construct();
-        const QColor corner = window->Widget()->grab().toImage().pixelColor(5, 5);
+        const QColor corner = QtSide::Widget(*window)->grab().toImage().pixelColor(5, 5);
         QCOMPARE(corner == QColor(Qt::red), hasBackgroundColor);
         window->Close();
     }
@@ -216,10 +247,10 @@ private slots:
                                                   {"LockBottom", lockBottom}});
         };
         window->Construct();
-        QVERIFY(QTest::qWaitForWindowExposed(window->Widget()));
-        window->Widget()->resize(window->Widget()->size() + QSize(50, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
+        QtSide::Widget(*window)->resize(QtSide::Widget(*window)->size() + QSize(50, 20));
         QTRY_COMPARE(window->Width(), 350);
-        QCOMPARE(label->Widget()->geometry(), expected);
+        QCOMPARE(QtSide::Widget(*label)->geometry(), expected);
         window->Close();
     }
 };

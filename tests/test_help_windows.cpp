@@ -11,6 +11,7 @@
 #include "framework/DesktopTextArea.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
+#include "framework/private/QtSide.h"
 #include "support/ProgramTest.h"
 #include "windows/about/winAbout.h"
 #include "windows/licence/LicenseText.h"
@@ -41,7 +42,7 @@ QStringList Lines(const std::string& text)
 
 void ClickButton(const std::shared_ptr<DesktopUIControl>& control)
 {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtSide::Widget(*control), Qt::LeftButton);
 }
 
 }  // namespace
@@ -146,7 +147,8 @@ private slots:
     void licenceWindowResizeKeepsDistances()
     {
         auto window = winLicense();
-        window->Widget()->resize(window->Widget()->width() + 200, window->Widget()->height() + 124);
+        QtSide::Widget(*window)->resize(QtSide::Widget(*window)->width() + 200,
+                                        QtSide::Widget(*window)->height() + 124);
         QTRY_COMPARE(window->Width(), 800);
         QCOMPARE(window->Height(), 700);
         auto text = window->txtLicense();
@@ -178,8 +180,8 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->Width(), 190);
         QCOMPARE(shown->Height(), 105);
-        QCOMPARE(shown->Image().pixelColor(2, 2), QColor(Qt::red));
-        QCOMPARE(shown->Image().pixelColor(187, 102), QColor(Qt::blue));
+        QCOMPARE(QtSide::Image(*shown).pixelColor(2, 2), QColor(Qt::red));
+        QCOMPARE(QtSide::Image(*shown).pixelColor(187, 102), QColor(Qt::blue));
     }
 
     void aboutShowsHidesAndReturnsTheSameWindow()
@@ -224,8 +226,8 @@ private slots:
     {
         auto about = winAbout();
         urls.opened.clear();
-        QTest::mousePress(about->lblLink()->Widget(), Qt::LeftButton);
-        QTest::mousePress(about->imgDonate()->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mousePress(QtSide::Widget(*about->lblLink()), Qt::LeftButton);
+        QTest::mousePress(QtSide::Widget(*about->imgDonate()), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(urls.opened.size(), 2);
         QCOMPARE(urls.opened[0].toString(), QString("http://velmora.example"));
         QVERIFY(urls.opened[1].toString().startsWith(

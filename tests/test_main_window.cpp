@@ -15,6 +15,7 @@
 #include "framework/DesktopLabel.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
+#include "framework/private/QtSide.h"
 #include "support/ProgramTest.h"
 #include "windows/repository/winGitHub.h"
 
@@ -56,7 +57,7 @@ private slots:
     void initTestCase()
     {
         window = winGitHub();
-        QVERIFY(QTest::qWaitForWindowExposed(window->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
     }
 
     void windowValues()
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(window->repoPath.empty());
         QVERIFY(window->driveLetter.empty());
 
-        auto* top = window->Widget();
+        auto* top = QtSide::Widget(*window);
         const auto flags = top->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -85,7 +86,7 @@ private slots:
     {
         QCOMPARE(window->MenuBar(), std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
         QCOMPARE(App().MenuBar(), window->MenuBar());
-        auto* bar = window->Widget()->findChild<QMenuBar*>();
+        auto* bar = QtSide::Widget(*window)->findChild<QMenuBar*>();
         QVERIFY(bar);
         QStringList titles;
         for (auto* action : bar->actions()) titles << action->text();
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(control->Visible(), visible);
         QVERIFY(control->Enabled());
 
-        QWidget* widget = control->Widget();
+        QWidget* widget = QtSide::Widget(*control);
         QCOMPARE(widget->geometry(), place);
         QCOMPARE(ShownText(widget), text);
         QCOMPARE(widget->font().pixelSize(), fontSize);
@@ -247,7 +248,7 @@ private slots:
               "lblComment", "lblRepoName", "lblUserName", "lblRepoNameInstruct",
               "lblUserNameInstructions", "llblCommitCommentInstructions", "lblWorking", "lblLink",
               "ckbAddSponsor"}) {
-            QWidget* widget = window->ControlByName(name)->Widget();
+            QWidget* widget = QtSide::Widget(*window->ControlByName(name));
             int needed = QFontMetrics(widget->font()).horizontalAdvance(ShownText(widget));
             if (qobject_cast<QCheckBox*>(widget)) {
                 needed += widget->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
@@ -262,9 +263,9 @@ private slots:
 
     void onlyTheLinkAndTheCheckBoxAreTabStops()
     {
-        auto* link = window->ControlByName("lblLink")->Widget();
-        auto* box = window->ControlByName("ckbAddSponsor")->Widget();
-        window->Widget()->activateWindow();
+        auto* link = QtSide::Widget(*window->ControlByName("lblLink"));
+        auto* box = QtSide::Widget(*window->ControlByName("ckbAddSponsor"));
+        QtSide::Widget(*window)->activateWindow();
         link->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), link);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

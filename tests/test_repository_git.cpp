@@ -5,14 +5,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
-#include "support/RepositoryWindow.h"
+#include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
 
-enum class Remote { Missing, Removed, Rejecting };
+enum class Remote { Missing, Removed, Rejecting, Diverged };
 
 void WriteHook(const QString& repository, const QString& name, const QByteArray& script)
 {
@@ -35,27 +34,8 @@ QStringList FilesNamed(const QString& folder, const QString& prefix)
 
 Q_DECLARE_METATYPE(Remote)
 
-class RepositoryGitTest : public QObject {
+class RepositoryGitTest : public RepositoryTest {
     Q_OBJECT
-
-    std::unique_ptr<RepositoryWindow> window;
-    std::unique_ptr<GitSandbox> sandbox;
-
-    // A folder published to user/demo with plain Git: one commit of hello.txt.
-    QString publishedFolder()
-    {
-        const QString remote = sandbox->createRemote("alice", "demo");
-        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
-        for (const QStringList& step : {QStringList{"init", "--quiet"}, QStringList{"add", "."},
-                                        QStringList{"commit", "--quiet", "-m", "first commit"},
-                                        QStringList{"remote", "add", "origin", remote},
-                                        QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
-            const GitResult result = RunGit(folder, step);
-            if (result.exitCode != 0)
-                qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
-        }
-        return folder;
-    }
 
     // Commits a change of hello.txt with the comment through the window.
     ClickResult update(const QString& folder, const QString& comment)
@@ -67,16 +47,6 @@ class RepositoryGitTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { window = std::make_unique<RepositoryWindow>(); }
-
-    void init()
-    {
-        sandbox = std::make_unique<GitSandbox>();
-        window->reset();
-    }
-
-    void cleanup() { sandbox.reset(); }
-
     void newRepositoryThenUpdate_data()
     {
         QTest::addColumn<QString>("folderName");
@@ -143,6 +113,7 @@ private slots:
     {
         QFETCH(QString, comment);
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         const ClickResult result = update(folder, comment);
         QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
         QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
@@ -163,6 +134,9 @@ private slots:
         QTest::newRow("update, push rejected")
             << "btnUpdateRepo" << Remote::Rejecting << "Git update failed: "
             << "remote: rejected by policy";
+        QTest::newRow("update, pull finds diverged branches")
+            << "btnUpdateRepo" << Remote::Diverged << "Git update failed: "
+            << "divergent branches";
         QTest::newRow("new repository, remote missing")
             << "btnCreateRepo" << Remote::Missing << "Git says:\n"
             << "does not appear to be a git repository";
@@ -180,25 +154,86 @@ private slots:
             folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
         } else {
             folder = publishedFolder();
+            QVERIFY(!folder.isEmpty());
             if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
             if (remote == Remote::Rejecting)
                 WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+            if (remote == Remote::Diverged) QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
         }
         WriteFile(folder + "/hello.txt", "hello again\n");
         window->chooseFolder(folder);
-        window->type("TextFieldCommit", "Change");
-        window->type("TextFieldRepoName", "demo");
-        window->type("TextFieldUserName", "alice");
+        fillFields();
         const ClickResult result = window->click(qPrintable(button));
         QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays),
                  qPrintable(result.shown()));
+        // Nothing after the failing command ran: the change was not pushed.
         if (remote == Remote::Rejecting) QCOMPARE(CommitMessages(bare).size(), 1);
+        if (remote == Remote::Diverged)
+            QCOMPARE(CommitMessages(bare), QList<QByteArray>({"Their change\n", "first commit\n"}));
+    }
+
+    // A commit whose push failed waits in the folder: the next update, with
+    // nothing new to commit, publishes it; one more finds nothing to do and
+    // says so through Git without failing.
+    void updatePublishesWhatIsWaiting()
+    {
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString bare = sandbox->remotePath("alice", "demo");
+        WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+        const ClickResult rejected = update(folder, "Waiting change");
+        QVERIFY2(rejected.showedOne("Git update failed: "), qPrintable(rejected.shown()));
+        QVERIFY(QFile::remove(bare + "/hooks/pre-receive"));
+
+        const ClickResult published = window->click("btnUpdateRepo");
+        QVERIFY2(published.showedOne("Git update completed: ") &&
+                     published.messages[0].contains("main -> main"),
+                 qPrintable(published.shown()));
+        QCOMPARE(CommitMessages(bare), QList<QByteArray>({"Waiting change\n", "first commit\n"}));
+
+        const ClickResult idle = window->click("btnUpdateRepo");
+        QVERIFY2(idle.showedOne("Git update completed: ") &&
+                     idle.messages[0].contains("Everything up-to-date"),
+                 qPrintable(idle.shown()));
+        QCOMPARE(CommitMessages(bare).size(), 2);
+        QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("2\n"));
+    }
+
+    // The first press fails at the push: the GitHub repository is missing
+    // and the user name mistyped. Pressed again once both are put right, the
+    // button points origin at the new address and pushes; nothing of the
+    // first press is repeated or undone.
+    void newRepositoryCanBePressedAgain()
+    {
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        window->chooseFolder(folder);
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alcie");
+        const ClickResult failed = window->click("btnCreateRepo");
+        QVERIFY2(failed.showedOne("Git says:\n") &&
+                     failed.messages[0].contains("does not appear to be a git repository"),
+                 qPrintable(failed.shown()));
+
+        const QString remote = sandbox->createRemote("alice", "demo");
+        window->type("TextFieldUserName", "alice");
+        const ClickResult pushed = window->click("btnCreateRepo");
+        QVERIFY2(pushed.showedOne("Git says:\n") && pushed.messages[0].contains("main -> main"),
+                 qPrintable(pushed.shown()));
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
+        QCOMPARE(TrackedFiles(remote), QStringList({"README.md", "hello.txt"}));
+        QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("1\n"));
+        QCOMPARE(GitOutput(folder, {"config", "remote.origin.url"}),
+                 QByteArray("https://github.com/alice/demo.git\n"));
+        QCOMPARE(GitOutput(folder, {"config", "--get-all", "remote.origin.fetch"}),
+                 QByteArray("+refs/heads/*:refs/remotes/origin/*\n"));
+        QCOMPARE(GitOutput(folder, {"config", "branch.main.remote"}), QByteArray("origin\n"));
     }
 
     // Several megabytes through the merged output, the wait and the box.
     void lineThatPrintsMegabytes()
     {
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         WriteHook(folder + "/.git", "pre-commit",
                   "yes 'lint: looked at one more line of the project' | head -c 5242880\n");
         const ClickResult result = update(folder, "Large output");
@@ -215,6 +250,7 @@ private slots:
     void pressesDuringARunningLineStartNothing()
     {
         const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
         const QString started = sandbox->root() + "/hook-started";
         WriteHook(folder + "/.git", "pre-commit", "touch '" + started.toUtf8() + "'\nsleep 2\n");
         window->type("TextFieldRepoName", "demo");

@@ -10,22 +10,36 @@
 #include <csignal>
 #include <optional>
 
-#include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
-#include "support/RepositoryWindow.h"
+#include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
 
-// The addresses handed to the system for opening, kept instead of opened.
+// The addresses handed to the system for opening, kept instead of opened
+// while it lives.
 class OpenedUrls : public QObject {
     Q_OBJECT
 
 public:
     QList<QUrl> urls;
 
+    OpenedUrls()
+    {
+        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+
 public slots:
     void open(const QUrl& url) { urls << url; }
+
+private:
+    static constexpr const char* kSchemes[] = {"file", "http", "https"};
 };
 
 // While it lives, no file may grow beyond a few bytes, as on a full disk;
@@ -77,44 +91,10 @@ QStringList SponsorFolders(const QString& folder)
 
 Q_DECLARE_METATYPE(Breakage)
 
-class RepositoryOperationsTest : public QObject {
+class RepositoryOperationsTest : public RepositoryTest {
     Q_OBJECT
 
-    std::unique_ptr<RepositoryWindow> window;
-    std::unique_ptr<GitSandbox> sandbox;
-    OpenedUrls opened;
-
-    // Fills the fields that the operations read, so each needs only a click.
-    void fillFields()
-    {
-        window->type("TextFieldCommit", "Change");
-        window->type("TextFieldRepoName", "demo");
-        window->type("TextFieldUserName", "alice");
-    }
-
 private slots:
-    void initTestCase()
-    {
-        window = std::make_unique<RepositoryWindow>();
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(scheme, &opened, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    void init()
-    {
-        sandbox = std::make_unique<GitSandbox>();
-        window->reset();
-        opened.urls.clear();
-    }
-
-    void cleanup() { sandbox.reset(); }
-
     void inputChecks_data()
     {
         QTest::addColumn<QString>("button");
@@ -231,6 +211,8 @@ private slots:
         QFETCH(QString, expectedFolder);
         QFETCH(QByteArray, expectedFile);
         const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        // Update works only in a repository.
+        if (button == "btnUpdateRepo") QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
         if (!existingFolder.isEmpty()) QDir(folder).mkdir(existingFolder);
         if (!existingFile.isNull())
             WriteFile(folder + '/' + existingFolder + "/FUNDING.yml", existingFile);
@@ -275,6 +257,7 @@ private slots:
         QFETCH(Breakage, breakage);
         QFETCH(QStringList, prefixes);
         const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        if (button == "btnUpdateRepo") QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
         const QString sponsorFolder = folder + "/.GitHub";
         const QString elsewhere = sandbox->createFolder("elsewhere") + "/README.md";
         if (breakage == Breakage::SponsorFolderIsFile || breakage == Breakage::SponsorAndReadme) {
@@ -340,17 +323,9 @@ private slots:
         QCOMPARE(GitOutput(folder, {"show", "HEAD:README.md"}), readme);
     }
 
-    void failureHidesTheWorkingLabelBeforeItsReport_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("update") << "btnUpdateRepo";
-        QTest::newRow("new repository") << "btnCreateRepo";
-    }
-
     // The chosen folder is gone, so the sponsor folder cannot be made there.
     void failureHidesTheWorkingLabelBeforeItsReport()
     {
-        QFETCH(QString, button);
         const QString folder = sandbox->createFolder("project");
         window->chooseFolder(folder);
         QVERIFY(QDir(folder).removeRecursively());
@@ -358,7 +333,7 @@ private slots:
         window->setSponsor(true, "https://sponsor.example/alice");
 
         for (int press = 1; press <= 2; ++press) {
-            const ClickResult result = window->click(qPrintable(button));
+            const ClickResult result = window->click("btnCreateRepo");
             QVERIFY2(result.showedOne("An exception of class IOException was not handled."),
                      qPrintable(result.shown()));
             QCOMPARE(result.workingShown, QList<bool>{false});
@@ -408,6 +383,7 @@ private slots:
         QDir::setCurrent(folder);
         if (besideExecutable) WriteFile(beside, "%PDF-1.4");
 
+        OpenedUrls opened;
         const ClickResult result = window->click("btnDocumentation");
         QDir::setCurrent(startFolder);
         if (besideExecutable) QFile::remove(beside);
@@ -422,6 +398,7 @@ private slots:
 
     void downloadLink()
     {
+        OpenedUrls opened;
         const ClickResult result = window->click("lblLink");
         QCOMPARE(result.messages, QStringList());
         QCOMPARE(opened.urls, QList<QUrl>{QUrl("https://git-scm.com/downloads")});

@@ -9,6 +9,7 @@
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
 #include "framework/Runtime.h"
+#include "framework/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
 #include "windows/about/winAbout.h"
@@ -26,8 +27,10 @@ QAction* MenuAction(QWidget* window, const QString& menu, const QString& item)
 }
 
 // Runs the program from its entry point; whileRunning runs once the event
-// loop has started. Returns the exit status.
-int RunProgram(const std::function<void()>& whileRunning)
+// loop has started, afterLoop once start-up has returned, before shutdown.
+// Returns the exit status.
+int RunProgram(
+    const std::function<void()>& whileRunning, const std::function<void()>& afterLoop = [] {})
 {
     int argc = 1;
     char name[] = "test_startup";
@@ -35,6 +38,7 @@ int RunProgram(const std::function<void()>& whileRunning)
     RuntimeInit(argc, argv);
     QTimer::singleShot(0, whileRunning);
     const QStringList reports = AnswerMessageBoxes(Main);
+    afterLoop();
     if (!reports.isEmpty()) qWarning() << "unexpected report" << reports;
     return reports.isEmpty() ? RuntimeShutdown() : -1;
 }
@@ -63,7 +67,7 @@ private slots:
             QVERIFY(window->Visible());
             QCOMPARE(window->MenuBar(), app.MenuBar());
             checked = true;
-            MenuAction(window->Widget(), "&File", "E&xit")->trigger();
+            MenuAction(QtSide::Widget(*window), "&File", "E&xit")->trigger();
         });
         QVERIFY(checked);
         QCOMPARE(status, 0);
@@ -74,7 +78,7 @@ private slots:
         const int status = RunProgram([] {
             QVERIFY(winGitHub()->HelpAbout_Action());
             QVERIFY(winAbout()->Visible());
-            winGitHub()->Widget()->close();
+            QtSide::Widget(*winGitHub())->close();
         });
         QCOMPARE(status, 0);
     }
@@ -90,14 +94,24 @@ private slots:
         QFile::setPermissions(folder + "/.git/hooks/pre-commit",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        const int status = RunProgram([&] {
-            auto window = winGitHub();
-            window->repoPath = folder.toStdString();
-            window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
-            QTimer::singleShot(300, [] { winGitHub()->Widget()->close(); });
-            QTest::mouseClick(window->ControlByName("btnUpdateRepo")->Widget(), Qt::LeftButton);
-        });
+        bool mainWindowAfterClose = true;
+        const int status = RunProgram(
+            [&] {
+                auto window = winGitHub();
+                window->repoPath = folder.toStdString();
+                window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
+                QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
+                QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")),
+                                  Qt::LeftButton);
+            },
+            [&] {
+                // The end of the operation repaints the closed window; it
+                // must not bring up a new one.
+                mainWindowAfterClose =
+                    GetImplicitDesktopWindow(ravelock::winGitHub::kFullClassName) != nullptr;
+            });
         QCOMPARE(status, 0);
+        QVERIFY(!mainWindowAfterClose);
         QVERIFY(QFile::exists(marker));
         QCOMPARE(CommitMessages(folder), QList<QByteArray>{"Work in progress\n"});
     }

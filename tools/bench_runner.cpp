@@ -29,6 +29,7 @@
 #include "framework/DesktopUIControl.h"
 #include "framework/Runtime.h"
 #include "framework/Text.h"
+#include "framework/private/QtSide.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/winGitHub.h"
 
@@ -75,7 +76,8 @@ int Update(const std::string& folder, const std::string& comment)
     window->repoPath = folder;
     window->driveLetter = text::Left(folder, 2);
     window->Control<DesktopTextField>("TextFieldCommit")->SetText(comment);
-    auto* button = qobject_cast<QAbstractButton*>(window->ControlByName("btnUpdateRepo")->Widget());
+    auto* button =
+        qobject_cast<QAbstractButton*>(QtSide::Widget(*window->ControlByName("btnUpdateRepo")));
 
     ResultBoxWatcher watcher;
     const Clock::time_point clicked = Clock::now();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "framework/DesktopUIControl.h"
+#include "framework/private/QtSide.h"
 #include "support/ModalDialogs.h"
 #include "windows/repository/winGitHub.h"
 
@@ -45,12 +46,13 @@ QString ClickResult::shown() const
 
 RepositoryWindow::RepositoryWindow() : window_(winGitHub())
 {
-    if (!QTest::qWaitForWindowExposed(window_->Widget())) qWarning("the main window did not show");
+    if (!QTest::qWaitForWindowExposed(QtSide::Widget(*window_)))
+        qWarning("the main window did not show");
 }
 
 QWidget* RepositoryWindow::widget(const char* controlName) const
 {
-    return window_->ControlByName(controlName)->Widget();
+    return QtSide::Widget(*window_->ControlByName(controlName));
 }
 
 QStringList RepositoryWindow::chooseFolder(const QString& folder)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "framework/DesktopWindow.h"
+#include "framework/private/QtSide.h"
 
 class TestWindow : public DesktopWindow {
 public:
@@ -42,7 +43,7 @@ protected:
     }
     void Event_Opening() override
     {
-        raised.push_back(Widget()->isVisible() ? "Opening shown" : "Opening");
+        raised.push_back(QtSide::Widget(*this)->isVisible() ? "Opening shown" : "Opening");
     }
     void Event_Closing() override { raised.push_back("Closing"); }
 

@@ -1,10 +1,10 @@
 #include "windows/about/winAbout.h"
 
-#include "app/MakerDetails.h"
 #include "framework/DesktopButton.h"
 #include "framework/DesktopImageViewer.h"
 #include "framework/DesktopLabel.h"
 #include "windows/ControlLayouts.h"
+#include "windows/MakerDetails.h"
 #include "windows/about/DonatePayPal.h"
 
 ravelock::winAbout::winAbout() : ProgramWindow(kFullClassName) {}

@@ -1,11 +1,11 @@
 // What the About window does when it opens and when it is used.
-#include "app/App.h"
-#include "app/MakerDetails.h"
+#include "framework/DesktopApplication.h"
 #include "framework/DesktopImageViewer.h"
 #include "framework/DesktopLabel.h"
 #include "framework/Picture.h"
 #include "framework/System.h"
 #include "framework/Text.h"
+#include "windows/MakerDetails.h"
 #include "windows/about/winAbout.h"
 #include "windows/licence/ProgramName.h"
 #include "windows/licence/winLicense.h"
@@ -37,7 +37,7 @@ void ravelock::winAbout::btnLicense_Pressed(DesktopButton& /*button*/)
 void ravelock::winAbout::Event_Opening()
 {
     lblProgramName()->SetText(ProgramName());
-    const auto& app = ::App();
+    const auto& app = Application();
     lblVersionNumber()->SetText(text::ToString(app.MajorVersion) + "." +
                                 text::ToString(app.MinorVersion) + "." +
                                 text::ToString(app.BugVersion));

@@ -1,7 +1,7 @@
 #include "windows/licence/LicenseText.h"
 
-#include "app/MakerDetails.h"
 #include "framework/Text.h"
+#include "windows/MakerDetails.h"
 
 std::string LicenseText(const std::string& programName)
 {

@@ -1,12 +1,12 @@
 #include "windows/licence/ProgramName.h"
 
-#include "app/App.h"
+#include "framework/DesktopApplication.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 
 std::string ProgramName()
 {
-    return ProgramNameFrom(App().ExecutableFile()->DisplayName());
+    return ProgramNameFrom(Application().ExecutableFile()->DisplayName());
 }
 
 std::string ProgramNameFrom(const std::string& displayName)

@@ -1,6 +1,6 @@
 #include "windows/repository/GitCommandRunner.h"
 
-#include "app/App.h"
+#include "framework/DesktopApplication.h"
 #include "framework/Shell.h"
 
 GitRunResult RunCommandLine(Shell& shell, const std::string& commandLine)
@@ -10,7 +10,7 @@ GitRunResult RunCommandLine(Shell& shell, const std::string& commandLine)
     // Each turn sleeps in DoEvents until something happens, the line's own
     // output and end included, so the wait costs no CPU.
     while (shell.IsRunning()) {
-        App().DoEvents(-1);
+        Application().DoEvents(-1);
     }
     return {shell.ReadAll(), shell.ExitCode()};
 }

@@ -9,12 +9,76 @@
 #include "framework/TextOutputStream.h"
 #include "windows/repository/winGitHub.h"
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The code point that starts at s[at], and the number of bytes it takes. The
+// text is UTF-8, as every text of the program is.
+std::pair<char32_t, std::size_t> CodePointAt(const std::string& s, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(s[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length && at + i < s.size(); ++i) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+    }
+    return {codePoint, std::min(length, s.size() - at)};
+}
+
+std::string Hex(char32_t value, int digits)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        hex[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    return hex;
+}
+
+// The escape sequence of a YAML double-quoted text for a character that a
+// YAML reader would otherwise fold (line ends), refuse (control characters,
+// the byte order mark, non-characters) or take as the text's end; the empty
+// text for a character that stands as it is.
+std::string YamlEscape(char32_t c)
+{
+    switch (c) {
+        case '\\':
+            return "\\\\";
+        case '"':
+            return "\\\"";
+        case 0:
+            return "\\0";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case 0x85:
+            return "\\N";
+        case 0x2028:
+            return "\\L";
+        case 0x2029:
+            return "\\P";
+        default:
+            break;
+    }
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "\\x" + Hex(c, 2);
+    if (c == 0xFEFF || c == 0xFFFE || c == 0xFFFF) return "\\u" + Hex(c, 4);
+    return {};
+}
+
+}  // namespace
+
 std::string ravelock::FundingFileContent(const std::string& sponsorLink)
 {
     std::string escaped;
-    for (const char c : sponsorLink) {
-        if (c == '\\' || c == '"') escaped += '\\';
-        escaped += c;
+    for (std::size_t at = 0; at < sponsorLink.size();) {
+        const auto [codePoint, length] = CodePointAt(sponsorLink, at);
+        const std::string escape = YamlEscape(codePoint);
+        escaped += escape.empty() ? sponsorLink.substr(at, length) : escape;
+        at += length;
     }
     return "custom: [\"" + escaped + "\"]";
 }

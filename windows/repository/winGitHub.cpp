@@ -1,10 +1,10 @@
 #include "windows/repository/winGitHub.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
+#include "framework/DesktopApplication.h"
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopCheckBox.h"
 #include "framework/DesktopLabel.h"
+#include "framework/DesktopMenuBar.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
 #include "windows/ControlLayouts.h"
@@ -19,7 +19,7 @@ std::shared_ptr<ravelock::winGitHub> winGitHub()
 void ravelock::winGitHub::Layout()
 {
     SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
-    SetMenuBar(::MainMenuBar());
+    SetMenuBar(Application().MenuBar());
     SetProperties(*this, layout::Window(600, 325, "Velmora Ravelock", /*hasCloseButton=*/true,
                                         /*hasMinimizeButton=*/true, /*resizeable=*/false,
                                         /*visible=*/true));
@@ -27,7 +27,7 @@ void ravelock::winGitHub::Layout()
 
 void ravelock::winGitHub::Event_Closing()
 {
-    ::App().Quit(0);
+    Application().Quit(0);
 }
 
 std::shared_ptr<DesktopMenuItem> ravelock::winGitHub::MenuItemNamed(const std::string& name)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "windows/ProgramWindow.h"
+#include "windows/repository/SponsorFile.h"
 
 class DesktopBevelButton;
 class DesktopCheckBox;
@@ -13,7 +14,6 @@ class DesktopLabel;
 class DesktopMenuItem;
 class DesktopQuitMenuItem;
 class DesktopTextField;
-enum class SponsorFileMode;
 
 namespace ravelock {
 

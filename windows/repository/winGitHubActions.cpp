@@ -1,7 +1,6 @@
 // The main window's small actions: choosing the folder, the working
 // indicator, the documentation and the Git download page.
-#include "app/App.h"
-#include "app/MakerDetails.h"
+#include "framework/DesktopApplication.h"
 #include "framework/DesktopLabel.h"
 #include "framework/DesktopTextField.h"
 #include "framework/FolderItem.h"
@@ -9,6 +8,7 @@
 #include "framework/SelectFolderDialog.h"
 #include "framework/System.h"
 #include "framework/Text.h"
+#include "windows/MakerDetails.h"
 #include "windows/repository/winGitHub.h"
 
 void ravelock::winGitHub::btnSelectDirectory_Pressed(DesktopBevelButton& /*button*/)
@@ -27,16 +27,18 @@ void ravelock::winGitHub::SelectDirectory()
     TextField1()->SetText(repoPath);
 }
 
+// Both repaint this window rather than the accessor's, which would build a
+// new main window once this one has closed.
 void ravelock::winGitHub::WorkingOn()
 {
     lblWorking()->SetVisible(true);
-    ::winGitHub()->Refresh(true);
+    Refresh(true);
 }
 
 void ravelock::winGitHub::WorkingOff()
 {
     lblWorking()->SetVisible(false);
-    ::winGitHub()->Refresh(true);
+    Refresh(true);
 }
 
 void ravelock::winGitHub::RunOperation(void (winGitHub::*operation)())
@@ -68,7 +70,8 @@ void ravelock::winGitHub::btnCreateRepo_Pressed(DesktopBevelButton& /*button*/)
 
 void ravelock::winGitHub::btnDocumentation_Pressed(DesktopBevelButton& /*button*/)
 {
-    const auto documentation = ::App().ExecutableFile()->Parent()->Child("Documentation.pdf", true);
+    const auto documentation =
+        Application().ExecutableFile()->Parent()->Child("Documentation.pdf", true);
     if (documentation && documentation->Exists()) {
         documentation->Open(true);
     } else {

@@ -1,10 +1,10 @@
 // The main window's eighteen controls, created in Tab order.
-#include "app/MakerDetails.h"
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopCheckBox.h"
 #include "framework/DesktopLabel.h"
 #include "framework/DesktopTextField.h"
 #include "windows/ControlLayouts.h"
+#include "windows/MakerDetails.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {

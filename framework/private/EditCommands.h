@@ -1,7 +1,9 @@
 #pragma once
 // The standard Edit menu items (EditUndo, EditCut, EditCopy, EditPaste,
 // EditClear, EditSelectAll), which act on the focused text field or text
-// area. For the framework's own sources only.
+// area. For the framework and its tests.
+#include "framework/private/FrameworkOnly.h"
+
 #include <optional>
 #include <string>
 

@@ -1,10 +1,13 @@
 #pragma once
 // Passes a control's widget events to the control's handlers, through the
-// run time's exception handling. For the framework's own sources only.
+// run time's exception handling. For the framework and its tests.
+#include "framework/private/FrameworkOnly.h"
+
 #include <QAbstractButton>
 #include <functional>
 
 #include "framework/Runtime.h"
+#include "framework/private/QtSide.h"
 
 // Calls handler(x, y) on each mouse press on widget; the press goes no
 // further when it returns true.
@@ -14,7 +17,7 @@ void OnMousePress(QWidget& widget, std::function<bool(int x, int y)> handler);
 template <class Control>
 void ForwardMouseDown(Control& control)
 {
-    OnMousePress(*control.Widget(), [&control](int x, int y) {
+    OnMousePress(*QtSide::Widget(control), [&control](int x, int y) {
         bool consumed = false;
         if (control.MouseDown) RuntimeInvoke([&] { consumed = control.MouseDown(control, x, y); });
         return consumed;

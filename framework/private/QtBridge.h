@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between the framework's plain types and Qt's, for the
 // framework's own sources only.
+#include "framework/private/FrameworkOnly.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>

@@ -2,6 +2,8 @@
 // The Qt side of a DesktopWindow: a QMainWindow whose central widget is the
 // content area that holds the controls, with the menu bar above it. For the
 // framework's own sources only.
+#include "framework/private/FrameworkOnly.h"
+
 #include <QMainWindow>
 #include <QSize>
 #include <functional>

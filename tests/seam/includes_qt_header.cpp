@@ -1,0 +1,2 @@
+// Program code that includes a Qt header.
+#include <QWidget>

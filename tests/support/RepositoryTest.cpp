@@ -1,0 +1,72 @@
+#include "support/RepositoryTest.h"
+
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+namespace {
+
+// Runs each step of Git in the folder; false, after saying why in the log,
+// at the first that fails.
+bool RunGitSteps(const QString& folder, const QList<QStringList>& steps)
+{
+    for (const QStringList& step : steps) {
+        const GitResult result = RunGit(folder, step);
+        if (result.exitCode != 0) {
+            qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString RepositoryTest::publishedFolder() const
+{
+    const QString remote = sandbox->createRemote("alice", "demo");
+    const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+    const bool published = RunGitSteps(folder, {{"init", "--quiet"},
+                                                {"add", "."},
+                                                {"commit", "--quiet", "-m", "first commit"},
+                                                {"remote", "add", "origin", remote},
+                                                {"push", "--quiet", "-u", "origin", "main"}});
+    return published ? folder : QString();
+}
+
+bool RepositoryTest::pushFromElsewhere(const QString& file, const QByteArray& content) const
+{
+    const QString elsewhere = sandbox->root() + "/elsewhere";
+    if (!QFile::exists(elsewhere) &&
+        !RunGitSteps(sandbox->root(),
+                     {{"clone", "--quiet", sandbox->remotePath("alice", "demo"), elsewhere}})) {
+        return false;
+    }
+    WriteFile(elsewhere + '/' + file, content);
+    return RunGitSteps(elsewhere, {{"add", "."},
+                                   {"commit", "--quiet", "-m", "Their change"},
+                                   {"push", "--quiet", "origin", "main"}});
+}
+
+void RepositoryTest::fillFields() const
+{
+    window->type("TextFieldCommit", "Change");
+    window->type("TextFieldRepoName", "demo");
+    window->type("TextFieldUserName", "alice");
+}
+
+void RepositoryTest::initTestCase()
+{
+    window = std::make_unique<RepositoryWindow>();
+}
+
+void RepositoryTest::init()
+{
+    sandbox = std::make_unique<GitSandbox>();
+    window->reset();
+}
+
+void RepositoryTest::cleanup()
+{
+    sandbox.reset();
+}
