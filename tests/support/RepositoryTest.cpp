@@ -1,6 +1,7 @@
 #include "support/RepositoryTest.h"
 
 #include <QStringList>
+#include <QTest>
 
 QString RepositoryTest::publishedFolder() const
 {
@@ -12,7 +13,8 @@ QString RepositoryTest::publishedFolder() const
                                     QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
         const GitResult result = RunGit(folder, step);
         if (result.exitCode != 0) {
-            qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+            const QByteArray reason = "git " + step.join(' ').toUtf8() + ": " + result.errors;
+            QTest::qFail(reason.constData(), __FILE__, __LINE__);
             return {};
         }
     }
