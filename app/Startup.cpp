@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/ProgramVersion.h"
 #include "framework/Runtime.h"
 #include "windows/repository/winGitHub.h"
 
@@ -41,7 +42,9 @@ void NewAppInstance()
     // it until the process ends.
     auto* app = new ravelock::App();
     app->Constructor();
-    x_SetVersionData(*app, 1, 3, 0, 0, 3, "Velmora Software", "1.3.0.0", "Ravelock");
+    namespace version = ravelock::version;
+    x_SetVersionData(*app, version::kMajor, version::kMinor, version::kBug, version::kNonRelease, 3,
+                     "Velmora Software", version::kFull, "Ravelock");
     SanityCheckWDDM(*app);
     app->SetMenuBar(MainMenuBar());
 }

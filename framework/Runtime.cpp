@@ -152,10 +152,9 @@ int RuntimeShutdown()
 
 void RuntimeInvokeRoutine(RuntimeRoutine routine, void* argument)
 {
-    std::exception_ptr exception;
-    {
-        ProgramCodeScope running;
-        exception = State().callback(routine, argument);
-    }
-    if (exception) UnhandledException(exception);
+    // The report waits in a loop of its own while its caller, such as a
+    // window that is closing, is still under way: what program code let go
+    // of stays held until the caller has returned.
+    ProgramCodeScope running;
+    if (auto exception = State().callback(routine, argument)) UnhandledException(exception);
 }

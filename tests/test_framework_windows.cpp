@@ -6,6 +6,7 @@
 #include "framework/DesktopLabel.h"
 #include "framework/Exceptions.h"
 #include "framework/private/QtSide.h"
+#include "support/ModalDialogs.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -34,6 +35,12 @@ class OtherWindow : public TestWindow {
 public:
     static constexpr const char* kFullClassName = "OtherWindow.OtherWindow";
     OtherWindow() : TestWindow({{"Visible", false}}, kFullClassName) {}
+};
+
+// A window whose Closing handler fails.
+class FailingToCloseWindow : public TestWindow {
+protected:
+    void Event_Closing() override { throw IOException("The window could not save its state"); }
 };
 
 }  // namespace
@@ -142,6 +149,29 @@ private slots:
         }
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(aliveAfterWaiting);
+        QTRY_VERIFY(watched.expired());
+    }
+
+    void windowWhoseClosingFailsOutlivesItsClose()
+    {
+        std::weak_ptr<DesktopWindow> watched;
+        QWidget* widget = nullptr;
+        {
+            auto window = std::make_shared<FailingToCloseWindow>();
+            window->Construct();
+            watched = window;
+            widget = QtSide::Widget(*window);
+        }
+        // Only the framework holds the window now; the failure report waits
+        // in a loop of its own while the close is still under way.
+        bool aliveAfterClose = false;
+        const QStringList reports = AnswerMessageBoxes([&] {
+            widget->close();
+            aliveAfterClose = !watched.expired();
+        });
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.front().contains("IOException"));
+        QVERIFY(aliveAfterClose);
         QTRY_VERIFY(watched.expired());
     }
 
