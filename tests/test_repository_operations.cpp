@@ -6,10 +6,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <optional>
 
+#include "support/FileSizeLimit.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
@@ -40,32 +39,6 @@ public slots:
 
 private:
     static constexpr const char* kSchemes[] = {"file", "http", "https"};
-};
-
-// While it lives, no file may grow beyond a few bytes, as on a full disk;
-// root is bound by it too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        // A write past the limit then fails with an error instead of a signal.
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 enum class Breakage {

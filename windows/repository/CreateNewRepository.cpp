@@ -22,12 +22,14 @@ namespace {
 bool WriteReadme(const std::string& repoPath, const std::string& repositoryName)
 {
     const FolderItem folder(repoPath, FolderItem::PathModes::Native, true);
-    const auto readme = folder.Child("README.md", true);
-    if (readme->Exists()) return true;
+    // The user's own README.md stays, a link to one too.
+    if (folder.Child("README.md", true)->Exists()) return true;
     try {
         // Exclusive: a README.md that appears meanwhile is never overwritten.
-        const auto stream =
-            TextOutputStream::Create(*readme, TextOutputStream::CreateMode::Exclusive);
+        // Not followed: a link that leads nowhere is refused, not written
+        // through to make a file outside the folder.
+        const auto stream = TextOutputStream::Create(*folder.Child("README.md", false),
+                                                     TextOutputStream::CreateMode::Exclusive);
         stream->WriteLine("# " + repositoryName);
         stream->Close();
     } catch (const IOException& error) {
