@@ -24,6 +24,18 @@ Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
 
+// Every mode, by name, for tables that try each.
+const QList<QPair<const char*, CreateMode>> kModes = {
+    {"truncate", CreateMode::Truncate},
+    {"exclusive", CreateMode::Exclusive},
+    {"atomic replace", CreateMode::AtomicReplace}};
+
+// base/.GitHub/FUNDING.yml, with no link below base followed.
+std::shared_ptr<FolderItem> UnfollowedSponsorFile(const QString& base)
+{
+    return FolderItem(base.toStdString()).Child(".GitHub", false)->Child("FUNDING.yml", false);
+}
+
 bool RunningAsRoot()
 {
     return ::geteuid() == 0;
@@ -176,11 +188,7 @@ private slots:
     {
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QString>("obstacle");
-        const QList<QPair<const char*, CreateMode>> modes = {
-            {"truncate", CreateMode::Truncate},
-            {"exclusive", CreateMode::Exclusive},
-            {"atomic replace", CreateMode::AtomicReplace}};
-        for (const auto& [name, mode] : modes) {
+        for (const auto& [name, mode] : kModes) {
             for (const QString obstacle :
                  {"folder in the way", "missing folder", "read-only folder, new file"}) {
                 QTest::addRow("%s, %s", name, qPrintable(obstacle)) << mode << obstacle;
@@ -393,11 +401,7 @@ private slots:
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("target");
-        const QList<QPair<const char*, CreateMode>> modes = {
-            {"truncate", CreateMode::Truncate},
-            {"exclusive", CreateMode::Exclusive},
-            {"atomic replace", CreateMode::AtomicReplace}};
-        for (const auto& [name, mode] : modes) {
+        for (const auto& [name, mode] : kModes) {
             QTest::addRow("%s, folder links to a folder", name) << mode << ".GitHub"
                                                                 << "dir";
             QTest::addRow("%s, dangling folder link", name) << mode << ".GitHub"
@@ -424,8 +428,7 @@ private slots:
         if (link == ".GitHub") QVERIFY(QDir(base).rmdir(".GitHub"));
         QVERIFY(QFile::link(outside + '/' + target, base + '/' + link));
         const auto before = FolderSnapshot(folder.path());
-        const auto file =
-            FolderItem(base.toStdString()).Child(".GitHub", false)->Child("FUNDING.yml", false);
+        const auto file = UnfollowedSponsorFile(base);
         try {
             TextOutputStream::Create(*file, mode)->Write("custom: [x]");
             QFAIL("Create did not fail");
@@ -460,8 +463,7 @@ private slots:
         WriteFile(outside + "/FUNDING.yml", "theirs");
         const QString base = folder.filePath("base");
         QVERIFY(QDir().mkpath(base + "/.GitHub"));
-        const auto file =
-            FolderItem(base.toStdString()).Child(".GitHub", false)->Child("FUNDING.yml", false);
+        const auto file = UnfollowedSponsorFile(base);
         auto stream = TextOutputStream::Create(*file, mode);
         QString real = base + "/.GitHub/FUNDING.yml";
         if (swapped == ".GitHub") {

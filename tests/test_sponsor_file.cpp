@@ -105,6 +105,21 @@ class SponsorFileTest : public RepositoryTest {
         return folder;
     }
 
+    // Chooses folder and fills every field, with "Add Sponsor" ticked.
+    void prepare(const QString& folder)
+    {
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, kLink);
+    }
+
+    // Clicks the button while no file may grow beyond four bytes.
+    ClickResult clickOnFullDisk(const char* button)
+    {
+        const FileSizeLimit limit(4);
+        return window->click(button);
+    }
+
 private slots:
     void readsBackAsTyped_data()
     {
@@ -146,8 +161,7 @@ private slots:
     {
         const QString folder = folderFor("btnUpdateRepo", {});
         QVERIFY(!folder.isEmpty());
-        window->chooseFolder(folder);
-        fillFields();
+        prepare(folder);
         const QByteArray link = "\thttps://sponsor.example/alice\r\n";
         window->setSponsor(true, QString::fromUtf8(link));
         const ClickResult result = window->click("btnUpdateRepo");
@@ -193,10 +207,7 @@ private slots:
         const QString folder = folderFor(button, {{link, targetPath}});
         QVERIFY(!folder.isEmpty());
         const auto outsideBefore = FolderSnapshot(outside);
-        window->chooseFolder(folder);
-        fillFields();
-        window->setSponsor(true, kLink);
-
+        prepare(folder);
         const ClickResult result = window->click(qPrintable(button));
         const QString done = button == "btnUpdateRepo" ? "Git update completed: " : "Git says:\n";
         QVERIFY2(result.messages.size() == 2, qPrintable(result.shown()));
@@ -244,14 +255,8 @@ private slots:
     {
         const QString folder = folderFor("btnCreateRepo", {});
         QVERIFY(!folder.isEmpty());
-        window->chooseFolder(folder);
-        fillFields();
-        window->setSponsor(true, kLink);
-        ClickResult result;
-        {
-            const FileSizeLimit limit(4);
-            result = window->click("btnCreateRepo");
-        }
+        prepare(folder);
+        ClickResult result = clickOnFullDisk("btnCreateRepo");
         const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
         QCOMPARE(result.messages, QStringList({kSponsorError + reason, kReadmeError + reason}));
         QCOMPARE(FolderEntries(folder), QStringList({".GitHub", "hello.txt"}));
@@ -283,14 +288,8 @@ private slots:
         QVERIFY(QDir(folder).mkdir(".GitHub"));
         if (!before.isNull()) WriteFile(folder + "/.GitHub/FUNDING.yml", before);
         const auto expected = FolderSnapshot(folder + "/.GitHub");
-        window->chooseFolder(folder);
-        fillFields();
-        window->setSponsor(true, kLink);
-        ClickResult result;
-        {
-            const FileSizeLimit limit(4);
-            result = window->click("btnUpdateRepo");
-        }
+        prepare(folder);
+        const ClickResult result = clickOnFullDisk("btnUpdateRepo");
         QVERIFY2(!result.messages.isEmpty(), "no message");
         QCOMPARE(result.messages[0], kSponsorError + QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(FolderSnapshot(folder + "/.GitHub"), expected);

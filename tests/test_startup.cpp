@@ -84,6 +84,8 @@ private slots:
         QCOMPARE(appMenuBar, std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
         QVERIFY(windowShown);
         QCOMPARE(windowMenuBar, appMenuBar);
+        // The application object goes with the run time that held it.
+        QCOMPARE(GetAppObject(), nullptr);
     }
 
     void closingTheMainWindowQuitsWithZeroWhileAboutIsOpen()
