@@ -39,7 +39,7 @@ void InitFileTypes() {}
 void NewAppInstance()
 {
     // The framework takes the new object as its application object and holds
-    // it until the process ends.
+    // it until the run time shuts down.
     auto* app = new ravelock::App();
     app->Constructor();
     namespace version = ravelock::version;

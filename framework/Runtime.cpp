@@ -14,6 +14,7 @@
 #include <cxxabi.h>
 #endif
 
+#include "framework/ApplicationLifetime.h"
 #include "framework/IdleRelease.h"
 #include "framework/MessageBox.h"
 #include "framework/WindowRegistry.h"
@@ -145,6 +146,7 @@ int RuntimeShutdown()
     RuntimeState& state = State();
     window_registry::ReleaseAll();
     ReleaseHeldObjects();
+    DestroyAppObject();
     delete state.application;
     state.application = nullptr;
     return state.startupFailed ? 1 : state.exitCode;

@@ -46,8 +46,9 @@ void RuntimeQuit(int exitCode);
 // the program carries on.
 void UnhandledException(std::exception_ptr exception);
 
-// Runs the finalisers and shuts the run time down; the result is the process
-// exit status: the code given to Quit, or 1 after a start-up failure.
+// Runs the finalisers and shuts the run time down: the windows, then the
+// application object, go. The result is the process exit status: the code
+// given to Quit, or 1 after a start-up failure.
 int RuntimeShutdown();
 
 // Runs fn through the registered exception-handling callback and reports

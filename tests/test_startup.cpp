@@ -71,6 +71,8 @@ private slots:
         });
         QVERIFY(checked);
         QCOMPARE(status, 0);
+        // The application object goes with the run time that held it.
+        QCOMPARE(GetAppObject(), nullptr);
     }
 
     void closingTheMainWindowQuitsWithZeroWhileAboutIsOpen()
