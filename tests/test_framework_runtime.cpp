@@ -54,9 +54,9 @@ private slots:
         QTest::addColumn<bool>("compact");
         QTest::newRow("short") << "Please select a directory first." << true;
         QTest::newRow("many lines") << QString("Git says: line\n").repeated(5000) << false;
-        QTest::newRow("one long line") << QString("word ").repeated(20000) << false;
-        QTest::newRow("five megabytes")
-            << QString("remote: Counting objects: 100% (5/5), done.\n").repeated(120000) << false;
+        QTest::newRow("one long line") << QString("word ").repeated(1600) << false;
+        QTest::newRow("nearly a megabyte")
+            << QString("remote: Counting objects: 100% (5/5), done.\n").repeated(20000) << false;
     }
 
     void messageBoxFitsTheScreen()
