@@ -239,7 +239,8 @@ private slots:
         const ClickResult result = update(folder, "Large output");
         QVERIFY2(result.showedOne("Git update completed: lint: looked at"),
                  qPrintable(result.shown()));
-        QVERIFY(result.messages[0].size() > 5242880);
+        // Past a megabyte the box shows the beginning and the end.
+        QVERIFY(result.messages[0].contains(" lines (4.7 MB) left out ...]\n"));
         QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
                  QByteArray("Large output\n"));
     }
