@@ -33,7 +33,7 @@ std::shared_ptr<TestWindow> ShownWindow(std::function<void(TestWindow&)> createC
     window->Construct();
     QtSide::Widget(*window)->activateWindow();
     if (!QTest::qWaitForWindowActive(QtSide::Widget(*window)))
-        qFatal("The test window never became active");
+        QTest::qFail("the test window never became active", __FILE__, __LINE__);
     return window;
 }
 

@@ -2,8 +2,6 @@
 // handlers, the modal dialogs, and waiting for events.
 #include <QtTest>
 
-#include <QDialog>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "framework/DesktopApplication.h"
@@ -64,17 +62,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, compact);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        QSize shown;
-        QString shownText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown = box->size();
-            shownText = box->findChild<QPlainTextEdit*>("MessageText")->toPlainText();
-            box->accept();
-        });
-        MessageBox(text.toStdString());
-        QCOMPARE(shownText, text);
+        const ModalAnswers answered = AnswerModalDialogs([&] { MessageBox(text.toStdString()); });
+        QCOMPARE(answered.messages, QStringList(text));
+        const QSize shown = answered.messageSizes.front();
         QVERIFY(shown.width() <= screen.width() * 0.8);
         QVERIFY(shown.height() <= screen.height() * 0.8);
         if (compact) {

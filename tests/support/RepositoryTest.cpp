@@ -3,17 +3,19 @@
 #include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
-// Runs each step of Git in the folder; false, after saying why in the log,
-// at the first that fails.
+// Runs each step of Git in the folder; at the first that fails, false, and
+// the test fails with Git's reason.
 bool RunGitSteps(const QString& folder, const QList<QStringList>& steps)
 {
     for (const QStringList& step : steps) {
         const GitResult result = RunGit(folder, step);
         if (result.exitCode != 0) {
-            qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
+            const QByteArray reason = "git " + step.join(' ').toUtf8() + ": " + result.errors;
+            QTest::qFail(reason.constData(), __FILE__, __LINE__);
             return false;
         }
     }

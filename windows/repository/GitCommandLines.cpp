@@ -44,15 +44,16 @@ std::string QuoteText(const CommandInterpreter& interpreter, const std::string& 
 }
 
 // The line, when the interpreter takes it whole; otherwise a message that
-// names the texts that make it long (what, such as "The folder's path").
+// names the texts that make it long: what, such as "The folder's path is",
+// and them, such as "it".
 std::string WholeLine(const CommandInterpreter& interpreter, const std::string& line,
-                      const std::string& what)
+                      const std::string& what, const std::string& them)
 {
     try {
         interpreter.requireFits(line);
     } catch (const InvalidArgumentException& error) {
-        throw InvalidArgumentException(what + " are too long for one command line: " +
-                                       error.Message() + ". Please shorten them and try again.");
+        throw InvalidArgumentException(what + " too long for one command line: " + error.Message() +
+                                       ". Please shorten " + them + " and try again.");
     }
     return line;
 }
@@ -91,7 +92,7 @@ std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
                      EnterFolder(interpreter, driveLetter, repoPath) +
                          " && git rev-parse --show-prefix && git -c core.quotePath=false diff"
                          " --name-only --diff-filter=U",
-                     "The folder's path");
+                     "The folder's path is", "it");
 }
 
 std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::string& driveLetter,
@@ -101,7 +102,7 @@ std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::
                      EnterFolder(interpreter, driveLetter, repoPath) + " && git add . && " +
                          CommitIfStaged(QuoteText(interpreter, comment, "The commit comment")) +
                          " && git pull origin main && git push origin main",
-                     "The commit comment and the folder's path");
+                     "The commit comment and the folder's path are", "them");
 }
 
 std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
@@ -118,5 +119,5 @@ std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
                          " && git init && git add . && " +
                          CommitIfStaged(interpreter.quote("first commit")) +
                          " && git branch -M main && " + setOrigin + " && git push -u origin main",
-                     "The folder's path and the names");
+                     "The folder's path and the names are", "them");
 }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program and its tests a second time, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-sanitizers/, and runs every test
+# there. The first report ends the test that made it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sanitizers="-fsanitize=address,undefined"
+cmake -S . -B build-sanitizers -G Ninja \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+cmake --build build-sanitizers
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
