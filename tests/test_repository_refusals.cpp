@@ -120,9 +120,9 @@ private slots:
         QVERIFY(!folder.isEmpty());
         const QString remote = sandbox->remotePath("alice", "demo");
         QVERIFY(pushFromElsewhere("hello.txt", "theirs\n"));
-        QVERIFY(pushFromElsewhere("my notes.txt", "theirs\n"));
+        QVERIFY(pushFromElsewhere("my notes ü.txt", "theirs\n"));
         WriteFile(folder + "/hello.txt", "ours\n");
-        WriteFile(folder + "/my notes.txt", "ours\n");
+        WriteFile(folder + "/my notes ü.txt", "ours\n");
         QCOMPARE(RunGit(folder, {"add", "."}).exitCode, 0);
         QCOMPARE(RunGit(folder, {"commit", "--quiet", "-m", "Our change"}).exitCode, 0);
         QCOMPARE(RunGit(folder, {"pull", "--quiet", "--no-rebase", "origin", "main"}).exitCode, 1);
@@ -137,7 +137,7 @@ private slots:
         const ClickResult result = window->click("btnUpdateRepo");
         QCOMPARE(result.messages,
                  QStringList{"Please resolve the merge conflicts in these files first, then "
-                             "update again:\nhello.txt\nmy notes.txt"});
+                             "update again:\nhello.txt\nmy notes ü.txt"});
         QCOMPARE(FileContent(folder + "/.git/index"), index);
         QCOMPARE(GitOutput(folder, {"rev-parse", "HEAD"}), head);
         QVERIFY(QFile::exists(folder + "/.git/MERGE_HEAD"));

@@ -9,6 +9,8 @@ cmake -S . -B build-sanitizers -G Ninja \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build build-sanitizers
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:strict_string_checks=1"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
+# Leaks of libraries that are not ours, listed with their reasons.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
