@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "framework/PropertySetters.h"
 #include "framework/private/QtBridge.h"
@@ -13,20 +14,16 @@ namespace {
 
 class TopLevelWindow : public QMainWindow {
 public:
-    explicit TopLevelWindow(std::function<void()> closeRequested)
+    explicit TopLevelWindow(std::function<bool()> closeRequested)
         : closeRequested_(std::move(closeRequested))
     {
     }
 
 protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closeRequested_();
-        event->accept();
-    }
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(closeRequested_()); }
 
 private:
-    std::function<void()> closeRequested_;
+    std::function<bool()> closeRequested_;
 };
 
 class ContentArea : public QWidget {
@@ -178,6 +175,38 @@ void WindowFrame::Show()
     if (!shownAlready) return;
     window_->raise();
     window_->activateWindow();
+}
+
+void WindowFrame::PlaceBeside(WindowFrame& other)
+{
+    constexpr int kGap = 8;
+    QWidget& beside = *other.window_;
+    const QRect screen = beside.screen()->availableGeometry();
+    const QRect besideFrame = beside.frameGeometry();
+    // A window not shown yet has no frame; it gets one like other's.
+    const QSize size = window_->frameGeometry().size().expandedTo(
+        window_->size() + besideFrame.size() - beside.size());
+    const int roomLeft = besideFrame.left() - screen.left();
+    const int roomRight = screen.right() - besideFrame.right();
+    const int needed = size.width() + kGap;
+
+    int left = 0;
+    if (roomRight >= needed) {
+        left = besideFrame.right() + 1 + kGap;
+    } else if (roomLeft >= needed) {
+        left = besideFrame.left() - needed;
+    } else {
+        const bool toRight = roomRight >= roomLeft;
+        left = toRight ? screen.right() + 1 - size.width() : screen.left();
+        // On a screen too narrow for both, other stays where it is.
+        if (besideFrame.width() + needed <= screen.width()) {
+            beside.move(toRight ? left - kGap - besideFrame.width() : left + needed,
+                        besideFrame.top());
+        }
+    }
+    const int top = screen.top() + std::max(0, (screen.height() - size.height()) / 2);
+    window_->move(left, top);
+    placed_ = true;
 }
 
 void WindowFrame::Hide()

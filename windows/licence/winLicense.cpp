@@ -3,6 +3,7 @@
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopTextArea.h"
 #include "windows/ControlLayouts.h"
+#include "windows/about/winAbout.h"
 #include "windows/licence/LicenseText.h"
 #include "windows/licence/ProgramName.h"
 
@@ -54,4 +55,7 @@ void ravelock::winLicense::Event_Opening()
 {
     // Assigned in one step once built, so a failure leaves the area as it was.
     txtLicense()->SetText(LicenseText(ProgramName()));
+    // Beside a shown About window rather than over it.
+    const auto about = GetImplicitDesktopWindow(winAbout::kFullClassName);
+    if (about && about->Visible()) PlaceBeside(*about);
 }
