@@ -135,6 +135,11 @@ void RuntimeQuit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
+bool RuntimeQuitting()
+{
+    return State().quitRequested;
+}
+
 void UnhandledException(std::exception_ptr exception)
 {
     if (!State().loopStarted) State().startupFailed = true;

@@ -40,6 +40,9 @@ void RuntimeRun();
 // exitCode.
 void RuntimeQuit(int exitCode);
 
+// Whether the program has been asked to quit.
+bool RuntimeQuitting();
+
 // Shows the class and message of an exception that nothing caught in a
 // message box. Raised during start-up (before the event loop runs) it also
 // makes the process end with a non-zero exit status; from an event handler

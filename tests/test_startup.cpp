@@ -10,6 +10,7 @@
 #include "framework/DesktopTextField.h"
 #include "framework/Exceptions.h"
 #include "framework/Runtime.h"
+#include "framework/Shell.h"
 #include "framework/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
@@ -49,6 +50,30 @@ ProgramRun RunProgram(
     afterLoop();
     run.status = RuntimeShutdown();
     return run;
+}
+
+// A new repository with a change to commit, whose pre-commit hook runs
+// command and then creates marker.
+QString RepositoryWithHook(const GitSandbox& sandbox, const QByteArray& command,
+                           const QString& marker)
+{
+    const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
+    if (RunGit(folder, {"init", "-q"}).exitCode != 0) qFatal("git init failed");
+    const QString hook = folder + "/.git/hooks/pre-commit";
+    WriteFile(hook, "#!/bin/sh\n" + command + "\ntouch '" + marker.toUtf8() + "'\n");
+    QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// Updates the folder on the program's window and closes the window while
+// Git runs.
+void CloseWhileUpdating(const QString& folder)
+{
+    auto window = winGitHub();
+    window->repoPath = folder.toStdString();
+    window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
+    QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
+    QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")), Qt::LeftButton);
 }
 
 }  // namespace
@@ -106,24 +131,12 @@ private slots:
     void closingWhileGitRunsLetsGitFinish()
     {
         GitSandbox sandbox;
-        const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
-        QCOMPARE(RunGit(folder, {"init", "-q"}).exitCode, 0);
         const QString marker = sandbox.root() + "/hook-finished";
-        WriteFile(folder + "/.git/hooks/pre-commit",
-                  "#!/bin/sh\nsleep 1\ntouch '" + marker.toUtf8() + "'\n");
-        QFile::setPermissions(folder + "/.git/hooks/pre-commit",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString folder = RepositoryWithHook(sandbox, "sleep 1", marker);
 
         bool mainWindowAfterClose = true;
         const ProgramRun run = RunProgram(
-            [&] {
-                auto window = winGitHub();
-                window->repoPath = folder.toStdString();
-                window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
-                QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
-                QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")),
-                                  Qt::LeftButton);
-            },
+            [&] { CloseWhileUpdating(folder); },
             [&] {
                 // The end of the operation repaints the closed window; it
                 // must not bring up a new one.
@@ -135,6 +148,39 @@ private slots:
         QVERIFY(!mainWindowAfterClose);
         QVERIFY(QFile::exists(marker));
         QCOMPARE(CommitMessages(folder), QList<QByteArray>{"Work in progress\n"});
+    }
+
+    // A line that outlasts the time limit after the close is ended with
+    // SIGTERM: Git removes its lock, and the program ends with 0.
+    void closingWhileGitHangsEndsGitAfterTheLimit()
+    {
+        GitSandbox sandbox;
+        const QString marker = sandbox.root() + "/hook-finished";
+        const QString folder = RepositoryWithHook(sandbox, "true", marker);
+        // A clean filter that hangs keeps "git add" waiting with the index
+        // locked.
+        QCOMPARE(RunGit(folder, {"config", "filter.hang.clean", "sleep 60; cat"}).exitCode, 0);
+        WriteFile(folder + "/.gitattributes", "notes.txt filter=hang\n");
+        const QString lock = folder + "/.git/index.lock";
+        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(500));
+        QElapsedTimer running;
+        running.start();
+        bool lockedWhileClosing = false;
+        const ProgramRun run = RunProgram([&] {
+            QTimer::singleShot(250, [&] { lockedWhileClosing = QFile::exists(lock); });
+            CloseWhileUpdating(folder);
+        });
+        const qint64 ran = running.elapsed();
+        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QVERIFY(lockedWhileClosing);
+        QVERIFY2(ran < 20000, qPrintable(QString::number(ran)));
+        // Git, told to end at the same moment as the interpreter, may take
+        // a moment longer to remove its lock.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), 10000);
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(RunGit(folder, {"rev-parse", "-q", "--verify", "HEAD"}).exitCode != 0);
     }
 
     void theMenuBarIsBuiltOnce() { QCOMPARE(MainMenuBar(), MainMenuBar()); }
