@@ -63,6 +63,8 @@ private slots:
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
         const QString tail = ") && git pull origin main && git push origin main";
+        // A network folder's drive, mapped by pushd, is removed again.
+        const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
                                        << "/home/me/project"
                                        << "Fix typo"
@@ -88,11 +90,11 @@ private slots:
             << "C:\\My Repo"
             << "Fix"
             << "C: && cd ^\"C:\\My Repo^\"" + commit + "^\"Fix^\"" + tail;
-        QTest::newRow("update, cmd, network folder is entered with pushd")
+        QTest::newRow("update, cmd, network folder is entered with pushd and left with popd")
             << Line::Update << true << "\\\\"
             << "\\\\server\\share\\my repo"
             << "Fix"
-            << "pushd ^\"\\\\server\\share\\my repo^\"" + commit + "^\"Fix^\"" + tail;
+            << "pushd ^\"\\\\server\\share\\my repo^\"" + commit + "^\"Fix^\"" + tail + popd;
         QTest::newRow("update, cmd, hostile comment")
             << Line::Update << true << "d:"
             << "d:\\r"
@@ -111,10 +113,11 @@ private slots:
                                            << "C:\\p"
                                            << ""
                                            << "C: && cd ^\"C:\\p^\"" + state;
-        QTest::newRow("state, cmd, network folder") << Line::State << true << "\\\\"
-                                                    << "\\\\server\\share"
-                                                    << ""
-                                                    << "pushd ^\"\\\\server\\share^\"" + state;
+        QTest::newRow("state, cmd, network folder")
+            << Line::State << true << "\\\\"
+            << "\\\\server\\share"
+            << ""
+            << "pushd ^\"\\\\server\\share^\"" + state + popd;
 
         const QString remote = "https://github.com/some user/my repo.git";
         const QString init =
@@ -138,7 +141,7 @@ private slots:
         QTest::newRow("new, cmd, network folder")
             << Line::NewRepository << true << "\\\\"
             << "\\\\server\\share\\p" << remote
-            << "pushd ^\"\\\\server\\share\\p^\"" + init + "^\"first commit^\"" + cmdOrigin;
+            << "pushd ^\"\\\\server\\share\\p^\"" + init + "^\"first commit^\"" + cmdOrigin + popd;
     }
 
     void lines()
