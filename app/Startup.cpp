@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/ProgramVersion.h"
+#include "framework/MessageBox.h"
 #include "framework/Runtime.h"
+#include "windows/licence/ProgramName.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
@@ -39,12 +41,15 @@ void InitFileTypes() {}
 void NewAppInstance()
 {
     // The framework takes the new object as its application object and holds
-    // it until the process ends.
+    // it until the run time shuts down.
     auto* app = new ravelock::App();
     app->Constructor();
     namespace version = ravelock::version;
     x_SetVersionData(*app, version::kMajor, version::kMinor, version::kBug, version::kNonRelease, 3,
                      "Velmora Software", version::kFull, "Ravelock");
+    // Message boxes carry the name that the Help windows show, not the
+    // executable file's name.
+    SetMessageBoxTitle(ProgramName());
     SanityCheckWDDM(*app);
     app->SetMenuBar(MainMenuBar());
 }

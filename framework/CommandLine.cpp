@@ -4,14 +4,67 @@
 
 #include <string_view>
 
+#ifndef _WIN32
+#include <unistd.h>
+
+extern char** environ;
+#endif
+
 namespace {
 
 // No command line can carry a NUL character to a program.
 void RefuseNul(const std::string& argument)
 {
     if (argument.find('\0') != std::string::npos) {
-        throw InvalidArgumentException("A command line cannot carry a NUL character.");
+        throw InvalidArgumentException("it holds a NUL character, which no command line can carry");
     }
+}
+
+void RefuseLongerThan(std::size_t limit, std::size_t length, const std::string& unit,
+                      const std::string& taker)
+{
+    if (length > limit) {
+        throw InvalidArgumentException("the command line would be " + std::to_string(length) + " " +
+                                       unit + " long, and " + taker + " takes at most " +
+                                       std::to_string(limit));
+    }
+}
+
+// The length of a UTF-8 text in UTF-16 code units, as Windows counts it: a
+// character beyond the Basic Multilingual Plane takes two.
+std::size_t Utf16Length(const std::string& text)
+{
+    std::size_t units = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
+// The longest line, in bytes, that /bin/sh -c can be given. Linux takes at
+// most 32 pages in one argument; every system takes at most ARG_MAX bytes
+// of arguments and environment together.
+std::size_t PosixLineLimit()
+{
+#ifdef _WIN32
+    return 32 * 4096 - 1;
+#else
+    // What Shell adds: the interpreter's own arguments and a few variables.
+    constexpr std::size_t kShellReserve = 4096;
+    std::size_t environment = 0;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment += std::string_view(*entry).size() + 1 + sizeof(char*);
+    }
+    const long argumentMax = sysconf(_SC_ARG_MAX);
+    std::size_t limit = argumentMax > 0 ? static_cast<std::size_t>(argumentMax) : 131072;
+    limit = limit > environment + kShellReserve ? limit - environment - kShellReserve : 0;
+#ifdef __linux__
+    const std::size_t oneArgument = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) * 32 - 1;
+    if (oneArgument < limit) limit = oneArgument;
+#endif
+    return limit;
+#endif
 }
 
 // cmd.exe's own characters, each taken literally after a caret, cmd.exe's
@@ -80,7 +133,7 @@ std::string QuoteCmd(const std::string& argument)
     RefuseNul(argument);
     // cmd.exe ends a command at a line break, and no escape carries one.
     if (argument.find_first_of("\r\n") != std::string::npos) {
-        throw InvalidArgumentException("cmd.exe cannot carry a line break inside one argument.");
+        throw InvalidArgumentException("it holds a line break, which cmd.exe cannot carry");
     }
     return EscapeForCmd(QuoteForRuntime(argument));
 }
@@ -92,6 +145,17 @@ std::string Quote(const std::string& argument)
 #else
     return QuotePosix(argument);
 #endif
+}
+
+void RequireFitsPosix(const std::string& line)
+{
+    RefuseLongerThan(PosixLineLimit(), line.size(), "bytes", "this system");
+}
+
+void RequireFitsCmd(const std::string& line)
+{
+    // cmd.exe reads at most 8191 characters of a command line.
+    RefuseLongerThan(8191, Utf16Length(line), "characters", "cmd.exe");
 }
 
 bool PlatformHasDrives()

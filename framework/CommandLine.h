@@ -1,6 +1,9 @@
 #pragma once
 // Quoting for the platform's command interpreter, so that any text reaches
-// its command as exactly one argument, unchanged.
+// its command as exactly one argument, unchanged, and the limits of the line
+// that the interpreter is given. A text or line that cannot be carried
+// raises InvalidArgumentException, whose message says why in words that can
+// follow "cannot be passed: ".
 #include <string>
 
 namespace commandline {
@@ -19,6 +22,10 @@ std::string QuoteCmd(const std::string& argument);
 
 // The quoting of the interpreter that Shell runs on this platform.
 std::string Quote(const std::string& argument);
+
+// Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes.
+void RequireFitsPosix(const std::string& line);
+void RequireFitsCmd(const std::string& line);
 
 // True where paths begin with drive designators such as C: (Windows).
 bool PlatformHasDrives();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include "framework/ApplicationLifetime.h"
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/Runtime.h"
@@ -11,22 +12,32 @@
 
 namespace {
 
-DesktopApplication*& AppObject()
+std::unique_ptr<DesktopApplication>& HeldAppObject()
 {
-    static DesktopApplication* app = nullptr;
-    return app;
+    static std::unique_ptr<DesktopApplication> held;
+    return held;
+}
+
+DesktopApplication* AppObject()
+{
+    return HeldAppObject().get();
 }
 
 }  // namespace
 
 DesktopApplication::DesktopApplication()
 {
-    AppObject() = this;
+    // A second one would leave the first without an owner, or delete it
+    // while program code still uses it.
+    if (HeldAppObject()) throw RuntimeException("There is an application object already");
+    HeldAppObject().reset(this);
 }
 
 DesktopApplication::~DesktopApplication()
 {
-    if (AppObject() == this) AppObject() = nullptr;
+    // Deleted by other means than the run time's shutdown, such as a failing
+    // constructor of a subclass: the run time must not delete it again.
+    if (AppObject() == this) static_cast<void>(HeldAppObject().release());
 }
 
 std::shared_ptr<DesktopMenuBar> DesktopApplication::MenuBar() const
@@ -62,6 +73,11 @@ void DesktopApplication::Quit(int exitCode)
 DesktopApplication* GetAppObject()
 {
     return AppObject();
+}
+
+void DestroyAppObject()
+{
+    HeldAppObject().reset();
 }
 
 DesktopApplication& Application()

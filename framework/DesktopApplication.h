@@ -1,6 +1,7 @@
 #pragma once
-// The application object. Creating one makes it the framework's application
-// object, which the framework holds until the process ends.
+// The application object. Creating one with new makes it the framework's
+// application object: the run time holds it from then on and deletes it when
+// it shuts down. There is one at a time.
 #include <cstdint>
 #include <memory>
 #include <string>

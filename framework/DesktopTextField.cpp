@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 #include "framework/PropertySetters.h"
 #include "framework/private/QtBridge.h"
 #include "framework/private/QtSide.h"
@@ -13,9 +15,15 @@ QLineEdit& View(const DesktopTextField& field)
     return *static_cast<QLineEdit*>(QtSide::Widget(field));
 }
 
+// Qt cuts a field's text at 32767 characters unless told otherwise.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 }  // namespace
 
-DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new QLineEdit}) {}
+DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new QLineEdit})
+{
+    View(*this).setMaxLength(kNoLimit);
+}
 
 std::string DesktopTextField::Text() const
 {
@@ -54,11 +62,12 @@ bool DesktopTextField::SetProperty(const std::string& key, const PropertyValue& 
                     Value v) { View(f).setPlaceholderText(ToQString(PropertyText(k, v))); }},
         {"TextAlignment",
          [](Field& f, Key k, Value v) { View(f).setAlignment(HorizontalAlignment(k, v)); }},
-        // 0 means no limit; Qt's own limit is far above any typed text.
+        // 0 means no limit.
         {"MaximumCharactersAllowed",
          [](Field& f, Key k, Value v) {
              const auto limit = PropertyInteger(k, v);
-             if (limit > 0) View(f).setMaxLength(static_cast<int>(limit));
+             View(f).setMaxLength(limit > 0 && limit < kNoLimit ? static_cast<int>(limit)
+                                                                : kNoLimit);
          }},
         // Display formats and input masks are not offered.
         {"Format",

@@ -17,13 +17,22 @@
 
 struct DesktopWindow::Impl {
     explicit Impl(DesktopWindow& owner)
-        : frame({[&owner] { owner.Close(); },
+        : frame({[&owner] { return CloseRequested(owner); },
                  [this](QSize size) {
                      for (const auto& control : controls) {
                          control->FollowParentResize(size.width(), size.height());
                      }
                  }})
     {
+    }
+
+    // True when the window closed.
+    static bool CloseRequested(DesktopWindow& owner)
+    {
+        bool keepOpen = false;
+        RuntimeInvoke([&] { keepOpen = owner.Event_CancelClosing(); });
+        if (!keepOpen) owner.Close();
+        return !keepOpen;
     }
 
     void MenuItemChosen(const DesktopMenuItem& item)
@@ -109,6 +118,11 @@ void DesktopWindow::Close()
     RuntimeInvoke([this] { Event_Closing(); });
     impl_->visible = false;
     impl_->frame.Hide();
+}
+
+void DesktopWindow::PlaceBeside(DesktopWindow& other)
+{
+    impl_->frame.PlaceBeside(other.impl_->frame);
 }
 
 void DesktopWindow::Refresh(bool immediately)

@@ -35,6 +35,11 @@ public:
     void SetVisible(bool visible);
     // Closes the window: it is no longer live, and the framework lets go of it.
     void Close();
+    // Moves the window beside other, a shown window, so that neither covers
+    // the other: to the side of other where the screen has room, or, when
+    // neither side has, to the roomier side with other moved aside as far as
+    // the screen allows.
+    void PlaceBeside(DesktopWindow& other);
     // Repaints; with immediately True before returning.
     void Refresh(bool immediately = false);
     bool IsLive() const;
@@ -84,6 +89,9 @@ protected:
     virtual void CreateControls() {}
     virtual void AddMenuHandlers(DesktopWindow& /*handlers*/) {}
     virtual void Event_Opening() {}
+    // Raised when the user or the window manager asks to close the window;
+    // True keeps it open. Close itself does not ask.
+    virtual bool Event_CancelClosing() { return false; }
     // Raised when the window closes.
     virtual void Event_Closing() {}
 

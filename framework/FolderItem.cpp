@@ -1,6 +1,7 @@
 #include "framework/FolderItem.h"
 
 #include "framework/Exceptions.h"
+#include "framework/private/FolderHandle.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,8 +9,8 @@
 #include <QString>
 #include <QUrl>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -25,24 +26,16 @@ QString CleanPath(const std::string& path)
     return QDir::cleanPath(QDir::fromNativeSeparators(ToQString(path)));
 }
 
-// std::filesystem reports the system's own error number and text, which
-// QDir does not. The path goes in as UTF-8 on every platform.
-std::filesystem::path FileSystemPath(const std::string& path)
-{
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-[[noreturn]] void RaiseIOException(const std::error_code& error)
-{
-    throw IOException(error.message(), error.value());
-}
-
 }  // namespace
 
-// Native is the only path mode, and the system follows links on every use.
-FolderItem::FolderItem(const std::string& path, PathModes /*mode*/, bool /*followAlias*/)
-    : path_(path)
+// Native is the only path mode.
+FolderItem::FolderItem(const std::string& path, PathModes /*mode*/, bool followAlias) : path_(path)
 {
+    if (!followAlias) {
+        const auto parent = Parent();
+        unfollowedBase_ = parent ? parent->path_ : path_;
+        unfollowedSteps_ = {DisplayName()};
+    }
 }
 
 std::string FolderItem::NativePath() const
@@ -62,13 +55,19 @@ std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name, bool foll
     if (!path.endsWith(separator)) {
         path += separator;
     }
-    return std::make_shared<FolderItem>((path + ToQString(name)).toStdString(), PathModes::Native,
-                                        followAlias);
+    auto child = std::make_shared<FolderItem>((path + ToQString(name)).toStdString());
+    if (!followAlias || !Followed()) {
+        child->unfollowedBase_ = Followed() ? path_ : unfollowedBase_;
+        child->unfollowedSteps_ = unfollowedSteps_;
+        child->unfollowedSteps_.push_back(name);
+    }
+    return child;
 }
 
-std::shared_ptr<FolderItem> FolderItem::ChildIgnoringCase(const std::string& name) const
+std::shared_ptr<FolderItem> FolderItem::ChildIgnoringCase(const std::string& name,
+                                                          bool followAlias) const
 {
-    auto exact = Child(name);
+    auto exact = Child(name, followAlias);
     if (exact->Exists()) {
         return exact;
     }
@@ -78,7 +77,7 @@ std::shared_ptr<FolderItem> FolderItem::ChildIgnoringCase(const std::string& nam
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
-            return Child(entry.toStdString());
+            return Child(entry.toStdString(), followAlias);
         }
     }
     return exact;
@@ -96,40 +95,60 @@ std::shared_ptr<FolderItem> FolderItem::Parent() const
 
 bool FolderItem::Exists() const
 {
-    return QFileInfo::exists(ToQString(path_));
+    return Followed() ? QFileInfo::exists(ToQString(path_)) : OwnType() != FolderEntry::Missing;
 }
 
 bool FolderItem::IsFolder() const
 {
-    return QFileInfo(ToQString(path_)).isDir();
+    return Followed() ? QFileInfo(ToQString(path_)).isDir() : OwnType() == FolderEntry::Folder;
+}
+
+bool FolderItem::IsAlias() const
+{
+    return OwnType() == FolderEntry::Link;
 }
 
 void FolderItem::CreateFolder() const
 {
-    std::error_code error;
-    std::filesystem::create_directory(FileSystemPath(path_), error);
-    if (error) {
-        RaiseIOException(error);
-    }
+    OpenParent().CreateFolder(Name());
 }
 
 void FolderItem::Remove() const
 {
-    std::error_code error;
-    if (!std::filesystem::remove(FileSystemPath(path_), error) && !error) {
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    if (error) {
-        RaiseIOException(error);
-    }
+    OpenParent().Remove(Name());
 }
 
 void FolderItem::Open(bool /*activate*/) const
 {
     if (!Exists()) {
-        RaiseIOException(std::make_error_code(std::errc::no_such_file_or_directory));
+        throw IOException(std::strerror(ENOENT), ENOENT);
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path_)))) {
         throw IOException("No application could open " + path_ + ".");
+    }
+}
+
+FolderHandle FolderItem::OpenParent() const
+{
+    if (!Followed()) {
+        return FolderHandle(unfollowedBase_,
+                            {unfollowedSteps_.begin(), unfollowedSteps_.end() - 1});
+    }
+    const auto parent = Parent();
+    return FolderHandle(parent ? parent->path_ : path_, {});
+}
+
+std::string FolderItem::Name() const
+{
+    return Followed() ? DisplayName() : unfollowedSteps_.back();
+}
+
+FolderEntry FolderItem::OwnType() const
+{
+    try {
+        return OpenParent().TypeOf(Name());
+    } catch (const IOException&) {
+        // A folder on the way that is missing, or is a link.
+        return FolderEntry::Missing;
     }
 }

@@ -11,7 +11,7 @@ void ReleaseWhenIdle(std::shared_ptr<void> object);
 void ReleaseHeldObjects();
 
 // Marks program code as running while it lives; the run time opens one
-// around every call into program code.
+// around every call into program code and the report of what it raised.
 class ProgramCodeScope {
 public:
     ProgramCodeScope();

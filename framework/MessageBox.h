@@ -2,5 +2,11 @@
 #include <string>
 
 // Shows text in a modal box with one OK button and returns when the user
-// closes it. A long text scrolls inside a box that fits on the screen.
+// closes it. A long text scrolls inside a box that fits on the screen; a
+// text of more than a megabyte shows its beginning and its end, with a line
+// between them that says how much was left out.
 void MessageBox(const std::string& text);
+
+// The title of every message box from now on; until it is set, the
+// application's name.
+void SetMessageBoxTitle(const std::string& title);

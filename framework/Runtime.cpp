@@ -14,6 +14,7 @@
 #include <cxxabi.h>
 #endif
 
+#include "framework/ApplicationLifetime.h"
 #include "framework/IdleRelease.h"
 #include "framework/MessageBox.h"
 #include "framework/WindowRegistry.h"
@@ -134,6 +135,11 @@ void RuntimeQuit(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
+bool RuntimeQuitting()
+{
+    return State().quitRequested;
+}
+
 void UnhandledException(std::exception_ptr exception)
 {
     if (!State().loopStarted) State().startupFailed = true;
@@ -145,6 +151,7 @@ int RuntimeShutdown()
     RuntimeState& state = State();
     window_registry::ReleaseAll();
     ReleaseHeldObjects();
+    DestroyAppObject();
     delete state.application;
     state.application = nullptr;
     return state.startupFailed ? 1 : state.exitCode;
@@ -152,10 +159,9 @@ int RuntimeShutdown()
 
 void RuntimeInvokeRoutine(RuntimeRoutine routine, void* argument)
 {
-    std::exception_ptr exception;
-    {
-        ProgramCodeScope running;
-        exception = State().callback(routine, argument);
-    }
-    if (exception) UnhandledException(exception);
+    // The report waits in a loop of its own while its caller, such as a
+    // window that is closing, is still under way: what program code let go
+    // of stays held until the caller has returned.
+    ProgramCodeScope running;
+    if (auto exception = State().callback(routine, argument)) UnhandledException(exception);
 }

@@ -40,14 +40,18 @@ void RuntimeRun();
 // exitCode.
 void RuntimeQuit(int exitCode);
 
+// Whether the program has been asked to quit.
+bool RuntimeQuitting();
+
 // Shows the class and message of an exception that nothing caught in a
 // message box. Raised during start-up (before the event loop runs) it also
 // makes the process end with a non-zero exit status; from an event handler
 // the program carries on.
 void UnhandledException(std::exception_ptr exception);
 
-// Runs the finalisers and shuts the run time down; the result is the process
-// exit status: the code given to Quit, or 1 after a start-up failure.
+// Runs the finalisers and shuts the run time down: the windows, then the
+// application object, go. The result is the process exit status: the code
+// given to Quit, or 1 after a start-up failure.
 int RuntimeShutdown();
 
 // Runs fn through the registered exception-handling callback and reports

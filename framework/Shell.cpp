@@ -1,19 +1,39 @@
 #include "framework/Shell.h"
 
 #include "framework/Exceptions.h"
+#include "framework/Runtime.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTimer>
 
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#include <csignal>
 #endif
+
+namespace {
+
+std::chrono::milliseconds& TimeLimitAfterQuit()
+{
+    static std::chrono::milliseconds limit = std::chrono::minutes(2);
+    return limit;
+}
+
+// How long an ended line's interpreter may take to go.
+constexpr int kEndingMilliseconds = 10000;
+
+}  // namespace
 
 struct Shell::Impl {
     QProcess process;
+    // Ends the line once the time limit has passed after the program was
+    // asked to quit; started by the first test of IsRunning after that.
+    QTimer endTimer;
+    bool endScheduled = false;
     // What the line printed, taken from the pipe as it arrives so that the
     // line never blocks on a full pipe and only one copy is kept.
     std::string output;
@@ -22,6 +42,20 @@ struct Shell::Impl {
     {
         const QByteArray chunk = process.readAll();
         output.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    }
+
+    // Ends the line as a user's stop would, so that Git cleans up after itself.
+    void EndLine()
+    {
+#ifdef Q_OS_UNIX
+        // The interpreter leads its own session, so its process group holds
+        // everything that the line started.
+        ::kill(-static_cast<pid_t>(process.processId()), SIGTERM);
+#else
+        // cmd.exe answers no polite request; ending it stops the chain, and
+        // the Git command that it started finishes on its own.
+        process.kill();
+#endif
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
@@ -53,14 +87,24 @@ Shell::Shell() : impl_(std::make_unique<Impl>())
 {
     QObject::connect(&impl_->process, &QProcess::readyRead,
                      [impl = impl_.get()] { impl->CollectOutput(); });
+    impl_->endTimer.setSingleShot(true);
+    QObject::connect(&impl_->endTimer, &QTimer::timeout, [impl = impl_.get()] { impl->EndLine(); });
 }
 
 Shell::~Shell()
 {
-    // Git stopped halfway would leave its lock files behind.
-    if (impl_->process.state() != QProcess::NotRunning) {
-        impl_->process.waitForFinished(-1);
+    QProcess& process = impl_->process;
+    if (process.state() == QProcess::NotRunning) return;
+    const auto limit = static_cast<int>(TimeLimitAfterQuit().count());
+    if (!process.waitForFinished(limit)) {
+        impl_->EndLine();
+        process.waitForFinished(kEndingMilliseconds);
     }
+}
+
+void Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds limit)
+{
+    TimeLimitAfterQuit() = limit;
 }
 
 void Shell::Execute(const std::string& commandLine)
@@ -69,6 +113,7 @@ void Shell::Execute(const std::string& commandLine)
         throw RuntimeException("The previous command line is still running.");
     }
     impl_->output.clear();
+    impl_->endScheduled = false;
     impl_->Prepare(QString::fromStdString(commandLine));
     impl_->process.start();
     if (!impl_->process.waitForStarted(-1)) {
@@ -84,7 +129,14 @@ bool Shell::IsRunning() const
     QProcess& process = impl_->process;
     // Looks for the end now, without waiting, rather than only when the event
     // loop next runs.
-    return process.state() != QProcess::NotRunning && !process.waitForFinished(0);
+    if (process.state() == QProcess::NotRunning || process.waitForFinished(0)) return false;
+    // A quitting program has no window left to show the line's end: no
+    // process may outlast it without end.
+    if (RuntimeQuitting() && !impl_->endScheduled) {
+        impl_->endScheduled = true;
+        impl_->endTimer.start(TimeLimitAfterQuit());
+    }
+    return true;
 }
 
 std::string Shell::ReadAll()

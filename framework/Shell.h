@@ -4,6 +4,7 @@
 // collected together, in the order printed, while the line runs. The line
 // gets an empty standard input and no terminal, and Git is told not to
 // prompt on one, so it can never wait for input that nobody can give.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@ public:
     };
 
     Shell();
-    // A line still running is left to finish, never killed halfway.
+    // A line still running is given the time limit below to finish.
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -30,6 +31,12 @@ public:
     std::string ReadAll();
     // The exit status of an ended line; -1 while it runs or when it crashed.
     int ExitCode() const;
+
+    // How long a line may go on running once the program has been asked to
+    // quit, or once its shell is released: then the line's processes are
+    // ended with SIGTERM, on which Git removes its lock files, never with
+    // SIGKILL. Two minutes; tests shorten it.
+    static void SetTimeLimitAfterQuit(std::chrono::milliseconds limit);
 
 private:
     struct Impl;

@@ -3,70 +3,89 @@
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+#include "framework/private/FolderHandle.h"
 
 #include <cerrno>
 #include <cstring>
-
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
+#include <random>
 
 struct TextOutputStream::Impl {
-    // A QFile, or a QSaveFile for AtomicReplace: its destructor discards the
-    // temporary file unless Close has renamed it over the target.
-    std::unique_ptr<QFileDevice> file;
+    FolderHandle folder;
+    CreateMode mode;
+    // The file's name in folder.
+    std::string name;
+    // The name the text goes to: the file's own, or for AtomicReplace a
+    // temporary file beside it, renamed over the file on Close.
+    std::string writtenName;
+    FileHandle file;
+
+    // A stream that made its file removes it again when it cannot finish it:
+    // a failure leaves the folder as it was.
+    void Discard()
+    {
+        if (mode != CreateMode::Truncate && file.IsOpen()) folder.RemoveCreated(file, writtenName);
+    }
 };
 
 namespace {
 
-[[noreturn]] void RaiseIOException(const QFileDevice& file, int systemError = 0)
+// A hidden name beside name that no file has, in all likelihood.
+std::string TemporaryName(const std::string& name)
 {
-    // Qt says "Unknown error" for a short write; the system's text says why.
-    if (systemError != 0) {
-        throw IOException(std::strerror(systemError), systemError);
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string suffix(16, '0');
+    for (auto value = generator(); char& digit : suffix) {
+        digit = kDigits[value & 0xF];
+        value >>= 4;
     }
-    throw IOException(file.errorString().toStdString());
+    return "." + name + "." + suffix + ".tmp";
 }
 
 }  // namespace
 
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file, CreateMode mode)
 {
-    const QString path = QString::fromStdString(file.NativePath());
-    auto impl = std::make_unique<Impl>();
-    QIODevice::OpenMode openMode = QIODevice::WriteOnly;
-    switch (mode) {
-        case CreateMode::Truncate:
-            impl->file = std::make_unique<QFile>(path);
-            openMode |= QIODevice::Truncate;
-            break;
-        case CreateMode::Exclusive:
-            impl->file = std::make_unique<QFile>(path);
-            openMode |= QIODevice::NewOnly;
-            break;
-        case CreateMode::AtomicReplace:
-            impl->file = std::make_unique<QSaveFile>(path);
-            break;
+    FolderHandle folder = file.OpenParent();
+    const std::string name = file.Name();
+    std::string writtenName = name;
+    if (mode == CreateMode::AtomicReplace) {
+        // Refused before anything is written: nothing would replace them.
+        if (folder.TypeOf(name) == FolderEntry::Folder) {
+            throw IOException(std::strerror(EISDIR), EISDIR);
+        }
+        if (folder.TypeOf(name) == FolderEntry::Link && !file.Followed()) {
+            FolderHandle::RaiseLinkRefused(name);
+        }
+        writtenName = TemporaryName(name);
     }
-    if (!impl->file->open(openMode)) {
-        RaiseIOException(*impl->file);
-    }
-    return std::shared_ptr<TextOutputStream>(new TextOutputStream(std::move(impl)));
+    FileHandle handle =
+        mode == CreateMode::Truncate
+            ? folder.MakeFile(name, FolderHandle::Creation::Truncate, file.Followed())
+            : folder.MakeFile(writtenName, FolderHandle::Creation::New, false);
+    return std::shared_ptr<TextOutputStream>(new TextOutputStream(std::make_unique<Impl>(
+        Impl{std::move(folder), mode, name, std::move(writtenName), std::move(handle)})));
 }
 
 TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-TextOutputStream::~TextOutputStream() = default;
+TextOutputStream::~TextOutputStream()
+{
+    // Dropped without Close: a new file keeps what was written, a replacement
+    // is abandoned and the old file stays.
+    if (impl_->mode == CreateMode::AtomicReplace) impl_->Discard();
+}
 
 void TextOutputStream::Write(const std::string& text)
 {
-    QFileDevice& file = *impl_->file;
-    if (!file.isOpen()) {
+    if (!impl_->file.IsOpen()) {
         throw IOException("The file is already closed.");
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        RaiseIOException(file);
+    try {
+        impl_->file.Write(text.data(), text.size());
+    } catch (const IOException&) {
+        impl_->Discard();
+        throw;
     }
 }
 
@@ -77,26 +96,20 @@ void TextOutputStream::WriteLine(const std::string& text)
 
 void TextOutputStream::Close()
 {
-    QFileDevice& file = *impl_->file;
-    if (!file.isOpen()) {
+    Impl& impl = *impl_;
+    if (!impl.file.IsOpen()) {
         return;
     }
-    if (auto* saveFile = qobject_cast<QSaveFile*>(&file)) {
-        // commit() does not check its last write: a text refused by the disk
-        // would be renamed over the old file cut off.
-        errno = 0;
-        if (!saveFile->flush()) {
-            RaiseIOException(file, errno);
+    try {
+        // A file the stream made is on the disk before it counts as written,
+        // so a late write error still finds it and can remove it.
+        if (impl.mode != CreateMode::Truncate) impl.file.Sync();
+        if (impl.mode == CreateMode::AtomicReplace) {
+            impl.folder.RenameCreated(impl.file, impl.writtenName, impl.name);
         }
-        if (!saveFile->commit()) {
-            RaiseIOException(file);
-        }
-        return;
+    } catch (const IOException&) {
+        impl.Discard();
+        throw;
     }
-    // close() keeps the error of its last flush of buffered text.
-    errno = 0;
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        RaiseIOException(file, errno);
-    }
+    impl.file.Close();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "framework/PropertySetters.h"
 #include "framework/private/QtBridge.h"
@@ -13,20 +14,16 @@ namespace {
 
 class TopLevelWindow : public QMainWindow {
 public:
-    explicit TopLevelWindow(std::function<void()> closeRequested)
+    explicit TopLevelWindow(std::function<bool()> closeRequested)
         : closeRequested_(std::move(closeRequested))
     {
     }
 
 protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        closeRequested_();
-        event->accept();
-    }
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(closeRequested_()); }
 
 private:
-    std::function<void()> closeRequested_;
+    std::function<bool()> closeRequested_;
 };
 
 class ContentArea : public QWidget {
@@ -178,6 +175,38 @@ void WindowFrame::Show()
     if (!shownAlready) return;
     window_->raise();
     window_->activateWindow();
+}
+
+void WindowFrame::PlaceBeside(WindowFrame& other)
+{
+    constexpr int kGap = 8;
+    QWidget& otherWindow = *other.window_;
+    const QRect screen = otherWindow.screen()->availableGeometry();
+    const QRect otherFrame = otherWindow.frameGeometry();
+    // A window not shown yet has no frame; reckon with one like other's.
+    const QSize size = window_->frameGeometry().size().expandedTo(
+        window_->size() + otherFrame.size() - otherWindow.size());
+    const int roomLeft = otherFrame.left() - screen.left();
+    const int roomRight = screen.right() - otherFrame.right();
+    const int needed = size.width() + kGap;
+
+    int left = 0;
+    if (roomRight >= needed) {
+        left = otherFrame.right() + 1 + kGap;
+    } else if (roomLeft >= needed) {
+        left = otherFrame.left() - needed;
+    } else {
+        const bool toRight = roomRight >= roomLeft;
+        left = toRight ? screen.right() + 1 - size.width() : screen.left();
+        // On a screen too narrow for both, other stays where it is.
+        if (otherFrame.width() + needed <= screen.width()) {
+            otherWindow.move(toRight ? left - kGap - otherFrame.width() : left + needed,
+                             otherFrame.top());
+        }
+    }
+    const int top = screen.top() + std::max(0, (screen.height() - size.height()) / 2);
+    window_->move(left, top);
+    placed_ = true;
 }
 
 void WindowFrame::Hide()

@@ -5,7 +5,6 @@
 #include "framework/TextOutputStream.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -14,37 +13,27 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
+#include "support/GitSandbox.h"
 
 using CreateMode = TextOutputStream::CreateMode;
 Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+// Every mode, by name, for tables that try each.
+const QList<QPair<const char*, CreateMode>> kModes = {
+    {"truncate", CreateMode::Truncate},
+    {"exclusive", CreateMode::Exclusive},
+    {"atomic replace", CreateMode::AtomicReplace}};
 
-QByteArray ReadFile(const QString& path)
+// base/.GitHub/FUNDING.yml, with no link below base followed.
+std::shared_ptr<FolderItem> UnfollowedSponsorFile(const QString& base)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Every item below folder with the bytes of each file, to show that a
-// failed operation changed nothing, left no temporary file behind.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> items;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        items[path] = it.fileInfo().isDir() ? QByteArray("<folder>") : ReadFile(path);
-    }
-    return items;
+    return FolderItem(base.toStdString()).Child(".GitHub", false)->Child("FUNDING.yml", false);
 }
 
 bool RunningAsRoot()
@@ -83,7 +72,7 @@ private slots:
         stream->WriteLine("");
         stream->WriteLine("# 日本語");
         stream->Close();
-        QCOMPARE(ReadFile(path), QByteArray("custom: [\"Ärger 🎉\"]\n# 日本語\n"));
+        QCOMPARE(FileContent(path), QByteArray("custom: [\"Ärger 🎉\"]\n# 日本語\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"FUNDING.yml"});
     }
@@ -93,7 +82,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("README.md");
         TextOutputStream::Create(FolderItem(path.toStdString()))->Write("# repo");
-        QCOMPARE(ReadFile(path), QByteArray("# repo"));
+        QCOMPARE(FileContent(path), QByteArray("# repo"));
     }
 
     void atomicReplaceShowsNothingBeforeClose()
@@ -105,10 +94,10 @@ private slots:
             auto stream =
                 TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::AtomicReplace);
             stream->Write("new");
-            QCOMPARE(ReadFile(path), QByteArray("old"));
+            QCOMPARE(FileContent(path), QByteArray("old"));
         }
         // Dropped without Close: the old file stays and the temporary goes.
-        QCOMPARE(Snapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
+        QCOMPARE(FolderSnapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
     }
 
     // Works as root too: the rename at Close fails because a folder that is
@@ -124,7 +113,6 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
         WriteFile(path + "/inside", "kept");
-        const auto before = Snapshot(folder.path());
         try {
             stream->Close();
             QFAIL("Close did not fail");
@@ -132,18 +120,75 @@ private slots:
             QVERIFY(!e.Message().empty());
         }
         stream.reset();
-        QCOMPARE(Snapshot(folder.path()), before);
+        QCOMPARE(FolderSnapshot(folder.path()),
+                 (QMap<QString, QByteArray>{{path, "<folder>"}, {path + "/inside", "kept"}}));
+    }
+
+    void failedWriteLeavesWhatWasThere_data()
+    {
+        QTest::addColumn<CreateMode>("mode");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("failsAtWrite");
+        // The first write fits in the limit, the second does not.
+        for (const bool atWrite : {true, false}) {
+            const char* when = atWrite ? "at the second write" : "at the first write, partly";
+            QTest::addRow("exclusive, %s", when)
+                << CreateMode::Exclusive << QByteArray() << atWrite;
+            QTest::addRow("atomic replace, new file, %s", when)
+                << CreateMode::AtomicReplace << QByteArray() << atWrite;
+            QTest::addRow("atomic replace over a file, %s", when)
+                << CreateMode::AtomicReplace << QByteArray("old text\n") << atWrite;
+        }
+    }
+
+    // A write that the disk refuses: the file that the stream made is gone
+    // before the error reaches the caller, and an older file is untouched.
+    void failedWriteLeavesWhatWasThere()
+    {
+        QFETCH(CreateMode, mode);
+        QFETCH(QByteArray, before);
+        QFETCH(bool, failsAtWrite);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("FUNDING.yml");
+        if (!before.isNull()) WriteFile(path, before);
+        const auto expected = FolderSnapshot(folder.path());
+        std::optional<QString> failure;
+        {
+            const FileSizeLimit limit(16);
+            auto stream = TextOutputStream::Create(FolderItem(path.toStdString()), mode);
+            try {
+                if (failsAtWrite) stream->Write("12345678");
+                stream->Write("a text longer than the sixteen bytes allowed");
+                stream->Close();
+            } catch (const IOException& e) {
+                failure = QString::fromStdString(e.Message());
+            }
+            QCOMPARE(FolderSnapshot(folder.path()), expected);
+        }
+        QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
+
+    // The stream removes only the file it made: one put in its place by
+    // someone else before the failure stays.
+    void failedWriteSparesAFileThatTookItsPlace()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("README.md");
+        const FileSizeLimit limit(16);
+        auto stream =
+            TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::Exclusive);
+        QVERIFY(QFile::rename(path, folder.filePath("moved")));
+        WriteFile(path, "theirs");
+        QVERIFY_THROWS_EXCEPTION(IOException,
+                                 stream->Write("a text longer than the sixteen bytes allowed"));
+        QCOMPARE(FileContent(path), QByteArray("theirs"));
     }
 
     void createFailureChangesNothing_data()
     {
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QString>("obstacle");
-        const QList<QPair<const char*, CreateMode>> modes = {
-            {"truncate", CreateMode::Truncate},
-            {"exclusive", CreateMode::Exclusive},
-            {"atomic replace", CreateMode::AtomicReplace}};
-        for (const auto& [name, mode] : modes) {
+        for (const auto& [name, mode] : kModes) {
             for (const QString obstacle :
                  {"folder in the way", "missing folder", "read-only folder, new file"}) {
                 QTest::addRow("%s, %s", name, qPrintable(obstacle)) << mode << obstacle;
@@ -182,14 +227,14 @@ private slots:
             }
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
-        const auto before = Snapshot(folder.path());
+        const auto before = FolderSnapshot(folder.path());
         try {
             TextOutputStream::Create(FolderItem(path.toStdString()), mode);
             QFAIL("Create did not fail");
         } catch (const IOException& e) {
             QVERIFY(!e.Message().empty());
         }
-        QCOMPARE(Snapshot(folder.path()), before);
+        QCOMPARE(FolderSnapshot(folder.path()), before);
     }
 
     void createFolderAndRemove()
@@ -308,6 +353,156 @@ private slots:
         QVERIFY(base.Child("link")->Exists());
         QVERIFY(!base.Child("dangling")->Exists());
         QVERIFY(!base.Child("missing")->Exists() && !base.Child("missing")->IsFolder());
+    }
+
+    // Items taken without following links: a link is itself, and nothing
+    // past it exists.
+    void unfollowedItems()
+    {
+        QTemporaryDir folder;
+        const QString outside = folder.filePath("outside");
+        WriteFile(outside + "/dir/x", "x");
+        WriteFile(outside + "/file", "x");
+        const QString base = folder.filePath("base");
+        WriteFile(base + "/file", "x");
+        QVERIFY(QDir(base).mkdir("dir"));
+        QVERIFY(QFile::link(outside + "/file", base + "/toFile"));
+        QVERIFY(QFile::link(outside + "/dir", base + "/toDir"));
+        QVERIFY(QFile::link(outside + "/missing", base + "/dangling"));
+        const FolderItem item(base.toStdString());
+        struct Expected {
+            const char* name;
+            bool exists, isFolder, isAlias;
+        };
+        for (const Expected& e :
+             {Expected{"file", true, false, false}, Expected{"dir", true, true, false},
+              Expected{"toFile", true, false, true}, Expected{"toDir", true, false, true},
+              Expected{"dangling", true, false, true}, Expected{"missing", false, false, false}}) {
+            const auto child = item.Child(e.name, false);
+            QVERIFY2(child->Exists() == e.exists, e.name);
+            QVERIFY2(child->IsFolder() == e.isFolder, e.name);
+            QVERIFY2(child->IsAlias() == e.isAlias, e.name);
+            QVERIFY2(item.Child(e.name, true)->IsAlias() == e.isAlias, e.name);
+            QVERIFY2(FolderItem((base + '/' + e.name).toStdString(), FolderItem::PathModes::Native,
+                                false)
+                             .IsAlias() == e.isAlias,
+                     e.name);
+        }
+        QVERIFY(item.Child("toDir")->Child("x")->Exists());
+        QVERIFY(!item.Child("toDir", false)->Child("x")->Exists());
+        QVERIFY(!item.Child("toDir", false)->Child("x", true)->Exists());
+        QCOMPARE(QString::fromStdString(item.ChildIgnoringCase("TODIR", false)->NativePath()),
+                 base + "/toDir");
+        QVERIFY(item.ChildIgnoringCase("TODIR", false)->IsAlias());
+    }
+
+    void linksAreNeverWrittenThrough_data()
+    {
+        QTest::addColumn<CreateMode>("mode");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        for (const auto& [name, mode] : kModes) {
+            QTest::addRow("%s, folder links to a folder", name) << mode << ".GitHub"
+                                                                << "dir";
+            QTest::addRow("%s, dangling folder link", name) << mode << ".GitHub"
+                                                            << "missing";
+            QTest::addRow("%s, file links to a file", name) << mode << ".GitHub/FUNDING.yml"
+                                                            << "dir/FUNDING.yml";
+            QTest::addRow("%s, dangling file link", name) << mode << ".GitHub/FUNDING.yml"
+                                                          << "dir/missing";
+        }
+    }
+
+    // .GitHub/FUNDING.yml taken without following links, where one of them is
+    // a link that leads outside: Create says so, and nothing changes.
+    void linksAreNeverWrittenThrough()
+    {
+        QFETCH(CreateMode, mode);
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        const QString outside = folder.filePath("outside");
+        WriteFile(outside + "/dir/FUNDING.yml", "theirs");
+        const QString base = folder.filePath("base");
+        QVERIFY(QDir().mkpath(base + "/.GitHub"));
+        if (link == ".GitHub") QVERIFY(QDir(base).rmdir(".GitHub"));
+        QVERIFY(QFile::link(outside + '/' + target, base + '/' + link));
+        const auto before = FolderSnapshot(folder.path());
+        const auto file = UnfollowedSponsorFile(base);
+        try {
+            TextOutputStream::Create(*file, mode)->Write("custom: [x]");
+            QFAIL("Create did not fail");
+        } catch (const IOException& e) {
+            const QString name = link.section('/', -1);
+            QCOMPARE(QString::fromStdString(e.Message()),
+                     "\"" + name + "\" is a link, and files are never written through a link.");
+        }
+        QCOMPARE(FolderSnapshot(folder.path()), before);
+    }
+
+    void linkPutInPlaceAfterCreateIsNotFollowed_data()
+    {
+        QTest::addColumn<CreateMode>("mode");
+        QTest::addColumn<QString>("swapped");
+        for (const QString swapped : {".GitHub", ".GitHub/FUNDING.yml"}) {
+            QTest::addRow("exclusive, %s", qPrintable(swapped)) << CreateMode::Exclusive << swapped;
+            QTest::addRow("atomic replace, %s", qPrintable(swapped))
+                << CreateMode::AtomicReplace << swapped;
+        }
+    }
+
+    // Between Create and Close the folder or the file becomes a link to
+    // outside: the text still lands in the real folder, and outside is
+    // untouched.
+    void linkPutInPlaceAfterCreateIsNotFollowed()
+    {
+        QFETCH(CreateMode, mode);
+        QFETCH(QString, swapped);
+        QTemporaryDir folder;
+        const QString outside = folder.filePath("outside");
+        WriteFile(outside + "/FUNDING.yml", "theirs");
+        const QString base = folder.filePath("base");
+        QVERIFY(QDir().mkpath(base + "/.GitHub"));
+        const auto file = UnfollowedSponsorFile(base);
+        auto stream = TextOutputStream::Create(*file, mode);
+        QString real = base + "/.GitHub/FUNDING.yml";
+        if (swapped == ".GitHub") {
+            QVERIFY(QDir(base).rename(".GitHub", "real"));
+            real = base + "/real/FUNDING.yml";
+            QVERIFY(QFile::link(outside, base + "/.GitHub"));
+        } else {
+            QFile::remove(real);
+            QVERIFY(QFile::link(outside + "/FUNDING.yml", real));
+        }
+        stream->Write("custom: [x]");
+        stream->Close();
+        QCOMPARE(FolderEntries(outside), QStringList{"FUNDING.yml"});
+        QCOMPARE(FileContent(outside + "/FUNDING.yml"), QByteArray("theirs"));
+        const bool replacedTheLink = swapped != ".GitHub" && mode == CreateMode::AtomicReplace;
+        // An exclusive file was made at Create: the link has taken its name.
+        QCOMPARE(QFileInfo(real).isSymLink(), !replacedTheLink && swapped != ".GitHub");
+        if (swapped == ".GitHub" || replacedTheLink) {
+            QCOMPARE(FileContent(real), QByteArray("custom: [x]"));
+        }
+    }
+
+    void folderStepsDoNotPassLinks()
+    {
+        QTemporaryDir folder;
+        const QString outside = folder.filePath("outside");
+        WriteFile(outside + "/kept", "theirs");
+        const QString base = folder.filePath("base");
+        QVERIFY(QDir().mkpath(base));
+        QVERIFY(QFile::link(outside, base + "/.GitHub"));
+        const FolderItem item(base.toStdString());
+        QVERIFY_THROWS_EXCEPTION(IOException,
+                                 item.Child(".GitHub", false)->Child("sub")->CreateFolder());
+        QVERIFY_THROWS_EXCEPTION(IOException,
+                                 item.Child(".GitHub", false)->Child("kept")->Remove());
+        // Removing the link removes the link alone.
+        item.Child(".GitHub", false)->Remove();
+        QCOMPARE(FolderEntries(base), QStringList());
+        QCOMPARE(FolderEntries(outside), QStringList{"kept"});
     }
 };
 

@@ -1,5 +1,6 @@
 // Controls on a window: keyboard focus and the Tab order, mouse presses and
-// button presses reaching their handlers, and pictures.
+// button presses reaching their handlers, pictures, and the length of the
+// text a field takes.
 #include <QtTest>
 
 #include <QLabel>
@@ -32,7 +33,7 @@ std::shared_ptr<TestWindow> ShownWindow(std::function<void(TestWindow&)> createC
     window->Construct();
     QtSide::Widget(*window)->activateWindow();
     if (!QTest::qWaitForWindowActive(QtSide::Widget(*window)))
-        qFatal("The test window never became active");
+        QTest::qFail("the test window never became active", __FILE__, __LINE__);
     return window;
 }
 
@@ -42,6 +43,8 @@ QString ApplicationFile(const QString& name)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(PropertyList)
 
 class FrameworkControlsTest : public QObject {
     Q_OBJECT
@@ -154,6 +157,33 @@ private slots:
         viewer.SetImage(picture);
         QCOMPARE(static_cast<QLabel*>(QtSide::Widget(viewer))->pixmap().size(), QSize(40, 20));
         QCOMPARE(viewer.Image(), picture);
+    }
+
+    // Qt would cut a field's text at 32767 characters; a field cuts only at
+    // the limit its layout sets, and 0 sets none.
+    void textFieldsTakeTextsOfAnyLength_data()
+    {
+        QTest::addColumn<PropertyList>("layout");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("no limit set") << PropertyList{} << 100001;
+        QTest::newRow("limit 0") << PropertyList{{"MaximumCharactersAllowed", std::int64_t{0}}}
+                                 << 100001;
+        QTest::newRow("limit 5") << PropertyList{{"MaximumCharactersAllowed", std::int64_t{5}}}
+                                 << 5;
+    }
+
+    void textFieldsTakeTextsOfAnyLength()
+    {
+        QFETCH(PropertyList, layout);
+        QFETCH(int, kept);
+        DesktopTextField field;
+        SetProperties(field, layout);
+        field.SetText(std::string(100000, 'x'));
+        auto* view = QtSide::Widget(field);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Y);
+        QCOMPARE(static_cast<int>(field.Text().size()), kept);
     }
 };
 

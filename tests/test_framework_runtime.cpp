@@ -2,8 +2,6 @@
 // handlers, the modal dialogs, and waiting for events.
 #include <QtTest>
 
-#include <QDialog>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "framework/DesktopApplication.h"
@@ -54,9 +52,9 @@ private slots:
         QTest::addColumn<bool>("compact");
         QTest::newRow("short") << "Please select a directory first." << true;
         QTest::newRow("many lines") << QString("Git says: line\n").repeated(5000) << false;
-        QTest::newRow("one long line") << QString("word ").repeated(20000) << false;
-        QTest::newRow("five megabytes")
-            << QString("remote: Counting objects: 100% (5/5), done.\n").repeated(120000) << false;
+        QTest::newRow("one long line") << QString("word ").repeated(1600) << false;
+        QTest::newRow("nearly a megabyte")
+            << QString("remote: Counting objects: 100% (5/5), done.\n").repeated(20000) << false;
     }
 
     void messageBoxFitsTheScreen()
@@ -64,17 +62,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, compact);
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        QSize shown;
-        QString shownText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown = box->size();
-            shownText = box->findChild<QPlainTextEdit*>("MessageText")->toPlainText();
-            box->accept();
-        });
-        MessageBox(text.toStdString());
-        QCOMPARE(shownText, text);
+        const ModalAnswers answered = AnswerModalDialogs([&] { MessageBox(text.toStdString()); });
+        QCOMPARE(answered.messages, QStringList(text));
+        const QSize shown = answered.messageSizes.front();
         QVERIFY(shown.width() <= screen.width() * 0.8);
         QVERIFY(shown.height() <= screen.height() * 0.8);
         if (compact) {

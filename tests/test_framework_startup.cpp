@@ -62,7 +62,8 @@ private slots:
         char* argv[] = {name, nullptr};
         RuntimeInit(argc, argv);
         RuntimeSetExceptionCallback(CallFunctionWithExceptionHandling);
-        DesktopApplication app;
+        // The run time holds it and deletes it as it shuts down.
+        new DesktopApplication;
         const QStringList reports = AnswerMessageBoxes([] {
             RunFrameworkInitialization([] { lateStartup(); });
             RuntimeRun();

@@ -6,6 +6,7 @@
 #include "framework/DesktopLabel.h"
 #include "framework/Exceptions.h"
 #include "framework/private/QtSide.h"
+#include "support/ModalDialogs.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -34,6 +35,18 @@ class OtherWindow : public TestWindow {
 public:
     static constexpr const char* kFullClassName = "OtherWindow.OtherWindow";
     OtherWindow() : TestWindow({{"Visible", false}}, kFullClassName) {}
+};
+
+// A window whose Closing handler fails.
+class FailingToCloseWindow : public TestWindow {
+protected:
+    void Event_Closing() override { throw IOException("The window could not save its state"); }
+};
+
+// A window that refuses a close request from the user or window manager.
+class StayingOpenWindow : public TestWindow {
+protected:
+    bool Event_CancelClosing() override { return true; }
 };
 
 }  // namespace
@@ -120,6 +133,21 @@ private slots:
         QCOMPARE(std::count(window->raised.begin(), window->raised.end(), "Closing"), 1);
     }
 
+    void closeRequestRefusedByTheWindowKeepsItOpen()
+    {
+        auto window = std::make_shared<StayingOpenWindow>();
+        window->Construct();
+        QVERIFY(!QtSide::Widget(*window)->close());
+        QVERIFY(window->IsLive());
+        QVERIFY(window->Visible());
+        QVERIFY(QtSide::Widget(*window)->isVisible());
+        QCOMPARE(std::count(window->raised.begin(), window->raised.end(), "Closing"), 0);
+        // The program's own Close does not ask.
+        window->Close();
+        QVERIFY(!window->IsLive());
+        QCOMPARE(window->raised.back(), "Closing");
+    }
+
     void windowClosedByItsOwnHandlerOutlivesTheHandler()
     {
         std::weak_ptr<DesktopWindow> watched;
@@ -143,6 +171,77 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(aliveAfterWaiting);
         QTRY_VERIFY(watched.expired());
+    }
+
+    void windowWhoseClosingFailsOutlivesItsClose()
+    {
+        std::weak_ptr<DesktopWindow> watched;
+        QWidget* widget = nullptr;
+        {
+            auto window = std::make_shared<FailingToCloseWindow>();
+            window->Construct();
+            watched = window;
+            widget = QtSide::Widget(*window);
+        }
+        // Only the framework holds the window now; the failure report waits
+        // in a loop of its own while the close is still under way.
+        bool aliveAfterClose = false;
+        const QStringList reports = AnswerMessageBoxes([&] {
+            widget->close();
+            aliveAfterClose = !watched.expired();
+        });
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.front().contains("IOException"));
+        QVERIFY(aliveAfterClose);
+        QTRY_VERIFY(watched.expired());
+    }
+
+    void placedBesideAnotherWindowWithoutCoveringIt_data()
+    {
+        // Where the other window stands, as a fraction of the screen's width
+        // left of it, and how wide the placed window is, as a fraction of
+        // the screen's width.
+        QTest::addColumn<double>("otherAt");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("otherMoves");
+        QTest::newRow("room on the right") << 0.0 << 0.4 << false;
+        QTest::newRow("room on the left only") << 0.7 << 0.4 << false;
+        QTest::newRow("room on neither side") << 0.35 << 0.45 << true;
+    }
+
+    void placedBesideAnotherWindowWithoutCoveringIt()
+    {
+        QFETCH(double, otherAt);
+        QFETCH(double, width);
+        QFETCH(bool, otherMoves);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        auto other =
+            std::make_shared<TestWindow>(PropertyList{{"Width", std::int64_t{screen.width() / 5}},
+                                                      {"Height", std::int64_t{200}},
+                                                      {"Resizeable", false},
+                                                      {"Visible", true}});
+        other->Construct();
+        QWidget* otherWidget = QtSide::Widget(*other);
+        otherWidget->move(screen.left() + static_cast<int>(screen.width() * otherAt), 50);
+        QVERIFY(QTest::qWaitForWindowExposed(otherWidget));
+        const QRect otherBefore = otherWidget->frameGeometry();
+
+        auto window = std::make_shared<TestWindow>(
+            PropertyList{{"Width", std::int64_t{static_cast<int>(screen.width() * width)}},
+                         {"Height", std::int64_t{300}},
+                         {"DefaultLocation", std::int64_t{2}},
+                         {"Visible", false}});
+        window->Construct();
+        window->PlaceBeside(*other);
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
+        const QRect placed = QtSide::Widget(*window)->frameGeometry();
+        QVERIFY(!placed.intersects(otherWidget->frameGeometry()));
+        QVERIFY(screen.contains(placed));
+        QVERIFY(screen.contains(otherWidget->frameGeometry()));
+        QCOMPARE(otherWidget->frameGeometry() != otherBefore, otherMoves);
+        window->Close();
+        other->Close();
     }
 
     void sizesAreThoseOfTheContentArea()

@@ -21,6 +21,20 @@
 
 namespace {
 
+// About and the licence window fit side by side only on a screen wider than
+// the offscreen platform's own, so this one is set up before the run time
+// starts.
+const bool kWideOffscreenScreen = [] {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return false;
+    const QString config = QDir::temp().filePath("ravelock-wide-screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+    return true;
+}();
+
 QString PictureBesideProgram()
 {
     return QCoreApplication::applicationDirPath() + "/DonatePayPal.png";
@@ -220,6 +234,67 @@ private slots:
         QVERIFY(main->Visible());
         QVERIFY(!QApplication::activeModalWidget());
         licence->Close();
+    }
+
+    void closeRequestHidesAboutAndClosesTheLicence()
+    {
+        // What a window manager's close (Alt+F4) does, though neither window
+        // has a close button.
+        auto about = winAbout();
+        QVERIFY(main->HelpAbout_Action());
+        QtSide::Widget(*about)->close();
+        QVERIFY(!about->Visible());
+        QVERIFY(!QtSide::Widget(*about)->isVisible());
+        QVERIFY(about->IsLive());
+        QVERIFY(main->HelpAbout_Action());
+        QCOMPARE(winAbout(), about);
+        QVERIFY(QtSide::Widget(*about)->isVisible());
+
+        auto licence = winLicense();
+        QtSide::Widget(*licence)->close();
+        QVERIFY(!licence->IsLive());
+        QVERIFY(!QtSide::Widget(*licence)->isVisible());
+        QVERIFY(winLicense() != licence);
+        winLicense()->Close();
+        ClickButton(about->Button1());
+    }
+
+    void licenceOpensBesideTheShownAbout_data()
+    {
+        // How far About is moved right of where it opened, in the middle of
+        // the screen: then the licence fits to its right only, or to its left
+        // only.
+        QTest::addColumn<int>("aboutMovedRight");
+        QTest::addColumn<bool>("throughHelpMenu");
+        QTest::newRow("room on the right, About's button") << 0 << false;
+        QTest::newRow("room on the left, the Help menu") << 360 << true;
+    }
+
+    void licenceOpensBesideTheShownAbout()
+    {
+        QFETCH(int, aboutMovedRight);
+        QFETCH(bool, throughHelpMenu);
+        QVERIFY(kWideOffscreenScreen);
+        auto about = winAbout();
+        QVERIFY(main->HelpAbout_Action());
+        QWidget* aboutWidget = QtSide::Widget(*about);
+        const QRect screen = aboutWidget->screen()->availableGeometry();
+        aboutWidget->move(aboutWidget->pos() + QPoint(aboutMovedRight, 0));
+        const QRect aboutFrame = aboutWidget->frameGeometry();
+
+        if (throughHelpMenu) {
+            QVERIFY(main->HelpLicenseAgreement_Action());
+        } else {
+            ClickButton(about->btnLicense());
+        }
+        const QRect licenceFrame = QtSide::Widget(*winLicense())->frameGeometry();
+        QString frames;
+        QDebug(&frames) << "licence" << licenceFrame << "About" << aboutFrame;
+        QVERIFY2(!licenceFrame.intersects(aboutFrame), qPrintable(frames));
+        QVERIFY(screen.contains(licenceFrame));
+        QCOMPARE(aboutWidget->frameGeometry(), aboutFrame);
+        winLicense()->Close();
+        ClickButton(about->Button1());
     }
 
     void linksOpenOnThePress()

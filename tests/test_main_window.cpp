@@ -1,6 +1,7 @@
 // The main window as start-up builds it: its values, its menu bar and its
 // eighteen controls.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -53,11 +54,42 @@ class MainWindowTest : public QObject {
 
     std::shared_ptr<ravelock::winGitHub> window;
 
+    QMenuBar* MenuBarWidget() const { return QtSide::Widget(*window)->findChild<QMenuBar*>(); }
+
+    // The texts of the items that are enabled once each menu has opened.
+    QStringList EnabledItems() const
+    {
+        QStringList enabled;
+        for (auto* title : MenuBarWidget()->actions()) {
+            emit title->menu()->aboutToShow();
+            for (auto* action : title->menu()->actions())
+                if (!action->isSeparator() && action->isEnabled()) enabled << action->text();
+        }
+        return enabled;
+    }
+
+    // The text field of that name, holding the focus of the active window.
+    QLineEdit* FocusedField(const char* name) const
+    {
+        auto* field = qobject_cast<QLineEdit*>(QtSide::Widget(*window->ControlByName(name)));
+        QtSide::Widget(*window)->activateWindow();
+        field->setFocus();
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }) ? field
+                                                                                     : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
         window = winGitHub();
         QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
+    }
+
+    // Typing tests leave the field empty, as it starts.
+    void cleanup()
+    {
+        qobject_cast<QLineEdit*>(QtSide::Widget(*window->ControlByName("TextFieldCommit")))
+            ->setText({});
     }
 
     void windowValues()
@@ -86,30 +118,82 @@ private slots:
     {
         QCOMPARE(window->MenuBar(), std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
         QCOMPARE(App().MenuBar(), window->MenuBar());
-        auto* bar = QtSide::Widget(*window)->findChild<QMenuBar*>();
-        QVERIFY(bar);
-        QStringList titles;
-        for (auto* action : bar->actions()) titles << action->text();
-        QCOMPARE(titles, QStringList({"&File", "&Edit", "&Help"}));
+        QStringList shown;
+        for (auto* title : MenuBarWidget()->actions()) {
+            QStringList items;
+            for (auto* action : title->menu()->actions()) {
+                const QString keys = action->shortcut().toString();
+                items << (action->isSeparator() ? "-" : action->text()) +
+                             (keys.isEmpty() ? "" : " " + keys);
+            }
+            shown << title->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(shown, QStringList({"&File: E&xit",
+                                     "&Edit: &Undo Ctrl+Z, -, Cu&t Ctrl+X, &Copy Ctrl+C, "
+                                     "&Paste Ctrl+V, &Delete, -, Select &All Ctrl+A",
+                                     "&Help: About, License Agreement"}));
+    }
 
-        // The window reaches each entry of its menu bar by name.
-        const std::pair<std::shared_ptr<DesktopMenuItem>, const char*> entries[] = {
-            {window->HelpMenu(), "HelpMenu"},
-            {window->HelpLicenseAgreement(), "HelpLicenseAgreement"},
-            {window->HelpAbout(), "HelpAbout"},
-            {window->EditMenu(), "EditMenu"},
-            {window->EditSelectAll(), "EditSelectAll"},
-            {window->EditSeparator2(), "EditSeparator2"},
-            {window->EditClear(), "EditClear"},
-            {window->EditPaste(), "EditPaste"},
-            {window->EditCopy(), "EditCopy"},
-            {window->EditCut(), "EditCut"},
-            {window->EditSeparator1(), "EditSeparator1"},
-            {window->EditUndo(), "EditUndo"},
-            {window->FileMenu(), "FileMenu"},
-            {window->FileQuit(), "FileQuit"},
-        };
-        for (const auto& [item, name] : entries) QCOMPARE(item->Name, std::string(name));
+    // Each item enables itself as its menu opens: Exit and the Help items
+    // always, the Edit items when they can act on the focused field.
+    void menuItemsEnableThemselves()
+    {
+        auto* field = FocusedField("TextFieldCommit");
+        QVERIFY(field);
+        QGuiApplication::clipboard()->clear();
+        field->setText({});
+        QCOMPARE(EnabledItems(), QStringList({"E&xit", "About", "License Agreement"}));
+        QTest::keyClicks(field, "draft");
+        QCOMPARE(EnabledItems(),
+                 QStringList({"E&xit", "&Undo", "Select &All", "About", "License Agreement"}));
+        field->selectAll();
+        QGuiApplication::clipboard()->setText("pasted");
+        QCOMPARE(EnabledItems(),
+                 QStringList({"E&xit", "&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All",
+                              "About", "License Agreement"}));
+    }
+
+    void editShortcutsActOnTheFocusedField_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("clipboard");
+        // The field holds "draft" typed after "final " was set, with "final"
+        // selected and "pasted" on the clipboard.
+        QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "final "
+                              << ""
+                              << "pasted";
+        QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << " draft"
+                             << ""
+                             << "final";
+        QTest::newRow("copy") << QKeySequence(QKeySequence::Copy) << "final draft"
+                              << "final"
+                              << "final";
+        QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << "pasted draft"
+                               << ""
+                               << "pasted";
+        QTest::newRow("select all") << QKeySequence(QKeySequence::SelectAll) << "final draft"
+                                    << "final draft"
+                                    << "pasted";
+    }
+
+    void editShortcutsActOnTheFocusedField()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(QString, clipboard);
+        auto* field = FocusedField("TextFieldCommit");
+        QVERIFY(field);
+        field->setText("final ");
+        QTest::keyClicks(field, "draft");
+        field->setSelection(0, 5);
+        QGuiApplication::clipboard()->setText("pasted");
+        QTest::keySequence(field, keys);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->selectedText(), selected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 
     void controls_data()

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Remote { Missing, Removed, Rejecting };
+enum class Remote { Missing, Removed, Rejecting, Diverged };
 
 void WriteHook(const QString& repository, const QString& name, const QByteArray& script)
 {
@@ -134,6 +134,9 @@ private slots:
         QTest::newRow("update, push rejected")
             << "btnUpdateRepo" << Remote::Rejecting << "Git update failed: "
             << "remote: rejected by policy";
+        QTest::newRow("update, pull finds diverged branches")
+            << "btnUpdateRepo" << Remote::Diverged << "Git update failed: "
+            << "divergent branches";
         QTest::newRow("new repository, remote missing")
             << "btnCreateRepo" << Remote::Missing << "Git says:\n"
             << "does not appear to be a git repository";
@@ -155,6 +158,7 @@ private slots:
             if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
             if (remote == Remote::Rejecting)
                 WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+            if (remote == Remote::Diverged) QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
         }
         WriteFile(folder + "/hello.txt", "hello again\n");
         window->chooseFolder(folder);
@@ -162,7 +166,67 @@ private slots:
         const ClickResult result = window->click(qPrintable(button));
         QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(gitSays),
                  qPrintable(result.shown()));
+        // Nothing after the failing command ran: the change was not pushed.
         if (remote == Remote::Rejecting) QCOMPARE(CommitMessages(bare).size(), 1);
+        if (remote == Remote::Diverged)
+            QCOMPARE(CommitMessages(bare), QList<QByteArray>({"Their change\n", "first commit\n"}));
+    }
+
+    // A commit whose push failed waits in the folder: the next update, with
+    // nothing new to commit, publishes it; one more finds nothing to do and
+    // says so through Git without failing.
+    void updatePublishesWhatIsWaiting()
+    {
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString bare = sandbox->remotePath("alice", "demo");
+        WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
+        const ClickResult rejected = update(folder, "Waiting change");
+        QVERIFY2(rejected.showedOne("Git update failed: "), qPrintable(rejected.shown()));
+        QVERIFY(QFile::remove(bare + "/hooks/pre-receive"));
+
+        const ClickResult published = window->click("btnUpdateRepo");
+        QVERIFY2(published.showedOne("Git update completed: ") &&
+                     published.messages[0].contains("main -> main"),
+                 qPrintable(published.shown()));
+        QCOMPARE(CommitMessages(bare), QList<QByteArray>({"Waiting change\n", "first commit\n"}));
+
+        const ClickResult idle = window->click("btnUpdateRepo");
+        QVERIFY2(idle.showedOne("Git update completed: ") &&
+                     idle.messages[0].contains("Everything up-to-date"),
+                 qPrintable(idle.shown()));
+        QCOMPARE(CommitMessages(bare).size(), 2);
+        QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("2\n"));
+    }
+
+    // The first press fails at the push: the GitHub repository is missing
+    // and the user name mistyped. Pressed again once both are put right, the
+    // button points origin at the new address and pushes; nothing of the
+    // first press is repeated or undone.
+    void newRepositoryCanBePressedAgain()
+    {
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        window->chooseFolder(folder);
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alcie");
+        const ClickResult failed = window->click("btnCreateRepo");
+        QVERIFY2(failed.showedOne("Git says:\n") &&
+                     failed.messages[0].contains("does not appear to be a git repository"),
+                 qPrintable(failed.shown()));
+
+        const QString remote = sandbox->createRemote("alice", "demo");
+        window->type("TextFieldUserName", "alice");
+        const ClickResult pushed = window->click("btnCreateRepo");
+        QVERIFY2(pushed.showedOne("Git says:\n") && pushed.messages[0].contains("main -> main"),
+                 qPrintable(pushed.shown()));
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
+        QCOMPARE(TrackedFiles(remote), QStringList({"README.md", "hello.txt"}));
+        QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("1\n"));
+        QCOMPARE(GitOutput(folder, {"config", "remote.origin.url"}),
+                 QByteArray("https://github.com/alice/demo.git\n"));
+        QCOMPARE(GitOutput(folder, {"config", "--get-all", "remote.origin.fetch"}),
+                 QByteArray("+refs/heads/*:refs/remotes/origin/*\n"));
+        QCOMPARE(GitOutput(folder, {"config", "branch.main.remote"}), QByteArray("origin\n"));
     }
 
     // Several megabytes through the merged output, the wait and the box.
@@ -175,7 +239,8 @@ private slots:
         const ClickResult result = update(folder, "Large output");
         QVERIFY2(result.showedOne("Git update completed: lint: looked at"),
                  qPrintable(result.shown()));
-        QVERIFY(result.messages[0].size() > 5242880);
+        // Past a megabyte the box shows the beginning and the end.
+        QVERIFY(result.messages[0].contains(" lines (4.7 MB) left out ...]\n"));
         QCOMPARE(CommitMessages(sandbox->remotePath("alice", "demo")).value(0),
                  QByteArray("Large output\n"));
     }

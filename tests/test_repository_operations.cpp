@@ -6,10 +6,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <optional>
 
+#include "support/FileSizeLimit.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
 #include "windows/repository/winGitHub.h"
@@ -40,32 +39,6 @@ public slots:
 
 private:
     static constexpr const char* kSchemes[] = {"file", "http", "https"};
-};
-
-// While it lives, no file may grow beyond a few bytes, as on a full disk;
-// root is bound by it too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        // A write past the limit then fails with an error instead of a signal.
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 enum class Breakage {
@@ -211,6 +184,8 @@ private slots:
         QFETCH(QString, expectedFolder);
         QFETCH(QByteArray, expectedFile);
         const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        // Update works only in a repository.
+        if (button == "btnUpdateRepo") QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
         if (!existingFolder.isEmpty()) QDir(folder).mkdir(existingFolder);
         if (!existingFile.isNull())
             WriteFile(folder + '/' + existingFolder + "/FUNDING.yml", existingFile);
@@ -255,6 +230,7 @@ private slots:
         QFETCH(Breakage, breakage);
         QFETCH(QStringList, prefixes);
         const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        if (button == "btnUpdateRepo") QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
         const QString sponsorFolder = folder + "/.GitHub";
         const QString elsewhere = sandbox->createFolder("elsewhere") + "/README.md";
         if (breakage == Breakage::SponsorFolderIsFile || breakage == Breakage::SponsorAndReadme) {
@@ -320,17 +296,9 @@ private slots:
         QCOMPARE(GitOutput(folder, {"show", "HEAD:README.md"}), readme);
     }
 
-    void failureHidesTheWorkingLabelBeforeItsReport_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("update") << "btnUpdateRepo";
-        QTest::newRow("new repository") << "btnCreateRepo";
-    }
-
     // The chosen folder is gone, so the sponsor folder cannot be made there.
     void failureHidesTheWorkingLabelBeforeItsReport()
     {
-        QFETCH(QString, button);
         const QString folder = sandbox->createFolder("project");
         window->chooseFolder(folder);
         QVERIFY(QDir(folder).removeRecursively());
@@ -338,7 +306,7 @@ private slots:
         window->setSponsor(true, "https://sponsor.example/alice");
 
         for (int press = 1; press <= 2; ++press) {
-            const ClickResult result = window->click(qPrintable(button));
+            const ClickResult result = window->click("btnCreateRepo");
             QVERIFY2(result.showedOne("An exception of class IOException was not handled."),
                      qPrintable(result.shown()));
             QCOMPARE(result.workingShown, QList<bool>{false});

@@ -3,9 +3,11 @@
 #include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
 #include "framework/Shell.h"
+#include "support/GitSandbox.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +157,27 @@ private slots:
             shell.Execute(InFolder(folder, "sleep 0.2; echo finished > end"));
         }
         QCOMPARE(QFile(folder.filePath("end")).exists(), true);
+    }
+
+    // Past the time limit the line's processes get SIGTERM, which a line can
+    // answer (as Git does, by removing its lock files), and nothing waits on.
+    void destructorEndsALineThatOutlastsTheLimit()
+    {
+        QTemporaryDir folder;
+        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(300));
+        QElapsedTimer released;
+        {
+            Shell shell;
+            shell.ExecuteMode = ExecuteModes::Interactive;
+            shell.Execute(InFolder(folder,
+                                   "trap 'echo terminated > ended; exit 1' TERM; "
+                                   "sleep 60 & wait; echo finished > ended"));
+            released.start();
+        }
+        const qint64 waited = released.elapsed();
+        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
+        QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
+        QCOMPARE(FileContent(folder.filePath("ended")), QByteArray("terminated\n"));
     }
 };
 

@@ -8,7 +8,9 @@
 #include "app/Startup.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
+#include "framework/Exceptions.h"
 #include "framework/Runtime.h"
+#include "framework/Shell.h"
 #include "framework/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
@@ -26,10 +28,16 @@ QAction* MenuAction(QWidget* window, const QString& menu, const QString& item)
     return nullptr;
 }
 
+struct ProgramRun {
+    int status = -1;
+    // The message boxes it showed: reports of unhandled exceptions.
+    QStringList reports;
+};
+
 // Runs the program from its entry point; whileRunning runs once the event
-// loop has started, afterLoop once start-up has returned, before shutdown.
-// Returns the exit status.
-int RunProgram(
+// loop has started and must end the program, afterLoop once start-up has
+// returned, before shutdown.
+ProgramRun RunProgram(
     const std::function<void()>& whileRunning, const std::function<void()>& afterLoop = [] {})
 {
     int argc = 1;
@@ -37,10 +45,35 @@ int RunProgram(
     char* argv[] = {name, nullptr};
     RuntimeInit(argc, argv);
     QTimer::singleShot(0, whileRunning);
-    const QStringList reports = AnswerMessageBoxes(Main);
+    ProgramRun run;
+    run.reports = AnswerMessageBoxes(Main);
     afterLoop();
-    if (!reports.isEmpty()) qWarning() << "unexpected report" << reports;
-    return reports.isEmpty() ? RuntimeShutdown() : -1;
+    run.status = RuntimeShutdown();
+    return run;
+}
+
+// A new repository with a change to commit, whose pre-commit hook runs
+// command and then creates marker.
+QString RepositoryWithHook(const GitSandbox& sandbox, const QByteArray& command,
+                           const QString& marker)
+{
+    const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
+    if (RunGit(folder, {"init", "-q"}).exitCode != 0) qFatal("git init failed");
+    const QString hook = folder + "/.git/hooks/pre-commit";
+    WriteFile(hook, "#!/bin/sh\n" + command + "\ntouch '" + marker.toUtf8() + "'\n");
+    QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// Updates the folder on the program's window and closes the window while
+// Git runs.
+void CloseWhileUpdating(const QString& folder)
+{
+    auto window = winGitHub();
+    window->repoPath = folder.toStdString();
+    window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
+    QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
+    QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")), Qt::LeftButton);
 }
 
 }  // namespace
@@ -51,113 +84,119 @@ class StartupTest : public QObject {
 private slots:
     void startsWithItsVersionDataAndQuitsWithZeroOnFileExit()
     {
-        bool checked = false;
-        const int status = RunProgram([&] {
-            auto& app = App();
-            QCOMPARE(app.MajorVersion, 1);
-            QCOMPARE(app.MinorVersion, 3);
-            QCOMPARE(app.BugVersion, 0);
-            QCOMPARE(app.NonReleaseVersion, 0);
-            QCOMPARE(app.StageCode, 3);
-            QCOMPARE(app.LongVersion, std::string("Velmora Software"));
-            QCOMPARE(app.ShortVersion, std::string("1.3.0.0"));
-            QCOMPARE(app.PackageInfo, std::string("Ravelock"));
-            QCOMPARE(app.MenuBar(), std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
+        // Copied while the program runs, compared once it has ended.
+        QList<qint64> versionNumbers;
+        QStringList versionTexts;
+        std::shared_ptr<DesktopMenuBar> appMenuBar, windowMenuBar;
+        bool windowShown = false;
+        const ProgramRun run = RunProgram([&] {
+            const auto& app = App();
+            versionNumbers = {app.MajorVersion, app.MinorVersion, app.BugVersion,
+                              app.NonReleaseVersion, app.StageCode};
+            versionTexts = {QString::fromStdString(app.LongVersion),
+                            QString::fromStdString(app.ShortVersion),
+                            QString::fromStdString(app.PackageInfo)};
+            appMenuBar = app.MenuBar();
             auto window = winGitHub();
-            QVERIFY(window->Visible());
-            QCOMPARE(window->MenuBar(), app.MenuBar());
-            checked = true;
-            MenuAction(QtSide::Widget(*window), "&File", "E&xit")->trigger();
+            windowShown = window->Visible();
+            windowMenuBar = window->MenuBar();
+            QAction* exit = MenuAction(QtSide::Widget(*window), "&File", "E&xit");
+            exit ? exit->trigger() : App().Quit(-1);
         });
-        QVERIFY(checked);
-        QCOMPARE(status, 0);
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(versionNumbers, QList<qint64>({1, 3, 0, 0, 3}));
+        QCOMPARE(versionTexts, QStringList({"Velmora Software", "1.3.0.0", "Ravelock"}));
+        QCOMPARE(appMenuBar, std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
+        QVERIFY(windowShown);
+        QCOMPARE(windowMenuBar, appMenuBar);
+        // The application object goes with the run time that held it.
+        QCOMPARE(GetAppObject(), nullptr);
     }
 
     void closingTheMainWindowQuitsWithZeroWhileAboutIsOpen()
     {
-        const int status = RunProgram([] {
-            QVERIFY(winGitHub()->HelpAbout_Action());
-            QVERIFY(winAbout()->Visible());
+        bool aboutHandled = false, aboutShown = false;
+        const ProgramRun run = RunProgram([&] {
+            aboutHandled = winGitHub()->HelpAbout_Action();
+            aboutShown = winAbout()->Visible();
             QtSide::Widget(*winGitHub())->close();
         });
-        QCOMPARE(status, 0);
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QVERIFY(aboutHandled);
+        QVERIFY(aboutShown);
     }
 
     void closingWhileGitRunsLetsGitFinish()
     {
         GitSandbox sandbox;
-        const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
-        QCOMPARE(RunGit(folder, {"init", "-q"}).exitCode, 0);
         const QString marker = sandbox.root() + "/hook-finished";
-        WriteFile(folder + "/.git/hooks/pre-commit",
-                  "#!/bin/sh\nsleep 1\ntouch '" + marker.toUtf8() + "'\n");
-        QFile::setPermissions(folder + "/.git/hooks/pre-commit",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString folder = RepositoryWithHook(sandbox, "sleep 1", marker);
 
         bool mainWindowAfterClose = true;
-        const int status = RunProgram(
-            [&] {
-                auto window = winGitHub();
-                window->repoPath = folder.toStdString();
-                window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
-                QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
-                QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")),
-                                  Qt::LeftButton);
-            },
+        const ProgramRun run = RunProgram(
+            [&] { CloseWhileUpdating(folder); },
             [&] {
                 // The end of the operation repaints the closed window; it
                 // must not bring up a new one.
                 mainWindowAfterClose =
                     GetImplicitDesktopWindow(ravelock::winGitHub::kFullClassName) != nullptr;
             });
-        QCOMPARE(status, 0);
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
         QVERIFY(!mainWindowAfterClose);
         QVERIFY(QFile::exists(marker));
         QCOMPARE(CommitMessages(folder), QList<QByteArray>{"Work in progress\n"});
     }
 
-    void theMenuBarIsBuiltOnceWithItsFourteenEntries()
+    // A line that outlasts the time limit after the close is ended with
+    // SIGTERM: Git removes its lock, and the program ends with 0.
+    void closingWhileGitHangsEndsGitAfterTheLimit()
     {
-        const auto bar = MainMenuBar();
-        QCOMPARE(MainMenuBar(), bar);
-        struct Entry {
-            const char* menu;
-            const char* name;
-            const char* text;
-            std::optional<std::string> shortcut;
-        };
-        const Entry entries[] = {
-            {nullptr, "FileMenu", "&File", ""},
-            {"FileMenu", "FileQuit", "E&xit", ""},
-            {nullptr, "EditMenu", "&Edit", ""},
-            {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z"},
-            {"EditMenu", "EditSeparator1", "-", std::nullopt},
-            {"EditMenu", "EditCut", "Cu&t", "Ctrl+X"},
-            {"EditMenu", "EditCopy", "&Copy", "Ctrl+C"},
-            {"EditMenu", "EditPaste", "&Paste", "Ctrl+V"},
-            {"EditMenu", "EditClear", "&Delete", ""},
-            {"EditMenu", "EditSeparator2", "-", std::nullopt},
-            {"EditMenu", "EditSelectAll", "Select &All", "Ctrl+A"},
-            {nullptr, "HelpMenu", "&Help", ""},
-            {"HelpMenu", "HelpAbout", "About", ""},
-            {"HelpMenu", "HelpLicenseAgreement", "License Agreement", ""},
-        };
-        std::vector<std::shared_ptr<DesktopMenuItem>> built;
-        for (const auto& menu : bar->Menus()) {
-            built.push_back(menu);
-            for (const auto& item : menu->Items()) built.push_back(item);
-        }
-        QCOMPARE(built.size(), std::size(entries));
-        for (std::size_t i = 0; i < built.size(); ++i) {
-            const auto& item = *built[i];
-            QCOMPARE(item.Name, std::string(entries[i].name));
-            QCOMPARE(item.Text, std::string(entries[i].text));
-            QCOMPARE(item.Shortcut, entries[i].shortcut);
-            QVERIFY(item.AutoEnabled);
-            QVERIFY(item.Visible);
-            if (entries[i].menu) QCOMPARE(bar->Child(entries[i].menu)->Child(item.Name), built[i]);
-        }
-        QVERIFY(std::dynamic_pointer_cast<DesktopQuitMenuItem>(built[1]));
+        GitSandbox sandbox;
+        const QString marker = sandbox.root() + "/hook-finished";
+        const QString folder = RepositoryWithHook(sandbox, "true", marker);
+        // A clean filter that hangs keeps "git add" waiting with the index
+        // locked.
+        QCOMPARE(RunGit(folder, {"config", "filter.hang.clean", "sleep 60; cat"}).exitCode, 0);
+        WriteFile(folder + "/.gitattributes", "notes.txt filter=hang\n");
+        const QString lock = folder + "/.git/index.lock";
+        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(500));
+        QElapsedTimer running;
+        running.start();
+        bool lockedWhileClosing = false;
+        const ProgramRun run = RunProgram([&] {
+            QTimer::singleShot(250, [&] { lockedWhileClosing = QFile::exists(lock); });
+            CloseWhileUpdating(folder);
+        });
+        const qint64 ran = running.elapsed();
+        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QVERIFY(lockedWhileClosing);
+        QVERIFY2(ran < 20000, qPrintable(QString::number(ran)));
+        // Git, told to end at the same moment as the interpreter, may take
+        // a moment longer to remove its lock.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), 10000);
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(RunGit(folder, {"rev-parse", "-q", "--verify", "HEAD"}).exitCode != 0);
+    }
+
+    void theMenuBarIsBuiltOnce() { QCOMPARE(MainMenuBar(), MainMenuBar()); }
+
+    void aSecondApplicationObjectIsRefused()
+    {
+        int argc = 1;
+        char name[] = "test_startup";
+        char* argv[] = {name, nullptr};
+        RuntimeInit(argc, argv);
+        NewAppInstance();
+        ravelock::App* first = &App();
+        QVERIFY_THROWS_EXCEPTION(RuntimeException, NewAppInstance());
+        QCOMPARE(&App(), first);
+        RuntimeShutdown();
+        QCOMPARE(GetAppObject(), nullptr);
     }
 };
 

@@ -1,35 +1,97 @@
-// Benchmark driver: brings the run time and the application object up as
-// start-up does, then runs one command line through a real Shell with the
-// main window's own wait, so that tools/benchmark.sh can measure what a
-// running line costs the program.
+// Benchmark driver: the program's own start-up and main window, with
+// "Update Repository" clicked as a user clicks it. It waits for the result
+// box, notes when that box was first painted, closes it and reports, so that
+// tools/benchmark.sh measures the whole path that a user waits through.
 //
-//   bench_runner run LINE                 runs LINE; prints the output size
-//                                         and the run's wall time
-//   bench_runner update-line FOLDER TEXT  prints the program's update line
-//                                         for FOLDER with the comment TEXT
+//   bench_runner update FOLDER COMMENT       updates FOLDER with COMMENT;
+//                                            prints when the box showed and
+//                                            what it holds
+//   bench_runner update-line FOLDER COMMENT  prints the program's update line
+//                                            for FOLDER with COMMENT
+//
+// A measuring tool like the tests, it reaches into the widgets to click and
+// to watch.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <chrono>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Startup.h"
+#include "framework/DesktopTextField.h"
+#include "framework/DesktopUIControl.h"
 #include "framework/Runtime.h"
-#include "framework/Shell.h"
 #include "framework/Text.h"
+#include "framework/private/QtSide.h"
 #include "windows/repository/GitCommandLines.h"
-#include "windows/repository/GitCommandRunner.h"
+#include "windows/repository/winGitHub.h"
 
 namespace {
 
-int Run(const std::string& commandLine)
+using Clock = std::chrono::system_clock;
+
+// Notes the first paint of the result box and then closes it, as its reader
+// would with OK.
+class ResultBoxWatcher : public QObject {
+public:
+    std::optional<Clock::time_point> shownAt;
+    std::string opening;
+    long long characters = 0;
+
+    ResultBoxWatcher() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (shownAt || event->type() != QEvent::Paint || !widget) return false;
+        auto* box = qobject_cast<QDialog*>(widget->window());
+        if (!box || box->objectName() != "MessageBox") return false;
+        shownAt = Clock::now();
+        const QTextDocument* text = box->findChild<QPlainTextEdit*>("MessageText")->document();
+        characters = text->characterCount() - 1;  // less the end-of-document mark
+        for (int i = 0; i < 40 && i < characters; ++i) {
+            opening += QString(text->characterAt(i)).toStdString();
+        }
+        QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+double Seconds(Clock::time_point time)
 {
-    Shell shell;
-    const auto start = std::chrono::steady_clock::now();
-    const GitRunResult result = RunCommandLine(shell, commandLine);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    std::cout << "output_bytes " << result.output.size() << '\n'
-              << "exit_code " << result.exitCode << '\n'
-              << "elapsed_seconds " << elapsed.count() << '\n';
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+int Update(const std::string& folder, const std::string& comment)
+{
+    auto window = winGitHub();
+    window->repoPath = folder;
+    window->driveLetter = text::Left(folder, 2);
+    window->Control<DesktopTextField>("TextFieldCommit")->SetText(comment);
+    auto* button =
+        qobject_cast<QAbstractButton*>(QtSide::Widget(*window->ControlByName("btnUpdateRepo")));
+
+    ResultBoxWatcher watcher;
+    const Clock::time_point clicked = Clock::now();
+    button->click();
+    if (!watcher.shownAt) {
+        std::cerr << "no result box showed\n";
+        return 1;
+    }
+    std::cout << std::fixed << std::setprecision(6) << "box_shown_epoch "
+              << Seconds(*watcher.shownAt) << '\n'
+              << "click_to_box_seconds "
+              << std::chrono::duration<double>(*watcher.shownAt - clicked).count() << '\n'
+              << "box_characters " << watcher.characters << '\n'
+              << "box_opening " << watcher.opening << '\n';
     return 0;
 }
 
@@ -42,17 +104,15 @@ int PrintUpdateLine(const std::string& folder, const std::string& comment)
 
 int Usage()
 {
-    std::cerr << "usage: bench_runner run LINE | bench_runner update-line FOLDER COMMENT\n";
+    std::cerr << "usage: bench_runner update|update-line FOLDER COMMENT\n";
     return 2;
 }
 
 int Dispatch(const std::vector<std::string>& arguments)
 {
-    const std::string command = arguments.size() > 1 ? arguments[1] : "";
-    if (command == "run" && arguments.size() == 3) return Run(arguments[2]);
-    if (command == "update-line" && arguments.size() == 4) {
-        return PrintUpdateLine(arguments[2], arguments[3]);
-    }
+    if (arguments.size() != 4) return Usage();
+    if (arguments[1] == "update") return Update(arguments[2], arguments[3]);
+    if (arguments[1] == "update-line") return PrintUpdateLine(arguments[2], arguments[3]);
     return Usage();
 }
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Measures what running a Git command line costs the program, with the
-# driver bench_runner (tools/bench_runner.cpp), which runs a line exactly as
-# the main window does: a real Shell and the window's own wait.
+# Measures what the user waits for, through the program's own main window:
+# the driver bench_runner (tools/bench_runner.cpp) starts the program as its
+# start-up does, clicks "Update Repository" on a repository whose remote is a
+# local bare repository, and notes when the result box is first painted.
 #
-#   (a) the program's CPU time while a 5-second line runs  goal: < 1 % of it
-#   (b) an update's wall time against the same line run   goal: within 5 %
-#       directly by /bin/sh on the same repository (medians of alternating
-#       rounds)
-#   (c) the program's extra peak memory while a line       goal: < 3 times
-#       prints 50 MB                                             the output
+#   (a) the program's CPU time while a hook sleeps 5 s     goal: < 1 % of it
+#   (b) an update's wall time, click to result box, against goal: within 5 %
+#       the same line run directly by /bin/sh (medians of alternating rounds)
+#   (c) a hook that prints 50 MB in lines, and (d) one     goal: the box within
+#       that prints it as one line: time from Git's end    1 s; peak memory
+#       to the box, and the program's peak memory           < 40 MB + 3 x output
 #
 # usage: tools/benchmark.sh [BUILD_DIR]    (default: build)
 # Needs: GNU time (/usr/bin/time, Debian package "time"), git, and the
@@ -39,35 +40,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The value of one "name value" line that the driver printed.
 field() { awk -v name="$1" '$1 == name { print $2 }' <<<"$2"; }
 
-# Runs the driver on a line under GNU time; sets run_output (what the driver
-# printed), run_cpu (user + system seconds) and run_rss (peak KiB).
-measure() {
-  local line=$1 usage=$work/usage
-  run_output=$(/usr/bin/time -f '%U %S %M' -o "$usage" "$runner" run "$line")
-  local user system
-  read -r user system run_rss <"$usage"
-  run_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
-}
-
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 milliseconds() { awk -v s="$1" 'BEGIN { printf "%.1f ms", 1000 * s }'; }
 
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v < goal) ? "PASS" : "MISS" }'; }
 
-# The start-up of the run time and its shutdown, which every run has too.
-measure 'true'
-baseline_cpu=$run_cpu
-baseline_rss=$run_rss
-
-# (a) CPU time while a 5-second line runs.
-measure 'sleep 5'
-sleep_seconds=$(field elapsed_seconds "$run_output")
-waiting_cpu=$(awk -v c="$run_cpu" -v b="$baseline_cpu" 'BEGIN { d = c - b; print (d < 0) ? 0 : d }')
-cpu_percent=$(awk -v d="$waiting_cpu" -v w="$sleep_seconds" 'BEGIN { printf "%.2f", 100 * d / w }')
-
-# (b) An update, through the program and straight through /bin/sh, on one
-# repository whose remote is a local bare repository.
+# One repository with a published first commit; every update commits a
+# change of its own.
 git init -q --bare -b main "$work/remote.git"
 repository=$work/project
 git init -q -b main "$repository"
@@ -76,60 +56,98 @@ git -C "$repository" add .
 git -C "$repository" commit -q -m "first commit"
 git -C "$repository" remote add origin "$work/remote.git"
 git -C "$repository" push -q -u origin main
-update_line=$("$runner" update-line "$repository" "Benchmark round")
+hook=$repository/.git/hooks/pre-commit
+set_hook() { printf '#!/bin/sh\n%s\n' "$1" >"$hook" && chmod +x "$hook"; }
+change() { echo "$1" >>"$repository/notes.txt"; }
 
+# Clicks "Update Repository" under GNU time; sets run_output (what the
+# driver printed), run_cpu (user + system seconds, Git's included) and
+# run_rss (peak KiB). Fails unless the box reports a completed update.
+update() {
+  local usage=$work/usage user system
+  change "$1"
+  run_output=$(/usr/bin/time -f '%U %S %M' -o "$usage" "$runner" update "$repository" "$1")
+  read -r user system run_rss <"$usage"
+  run_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
+  [[ $run_output == *"box_opening Git update completed:"* ]] || {
+    echo "the update '$1' did not complete:" >&2
+    echo "$run_output" >&2
+    exit 1
+  }
+}
+
+# (a) CPU while a hook sleeps, against the same update without the sleep.
+set_hook 'true'
+update "baseline"
+baseline_cpu=$run_cpu
+set_hook 'sleep 5'
+update "sleeping hook"
+waiting_cpu=$(awk -v c="$run_cpu" -v b="$baseline_cpu" 'BEGIN { d = c - b; print (d < 0) ? 0 : d }')
+cpu_percent=$(awk -v d="$waiting_cpu" 'BEGIN { printf "%.2f", 100 * d / 5 }')
+
+# (b) Click to box, against the same update line straight through /bin/sh.
+set_hook 'true'
 program_update() {
-  local output
-  output=$("$runner" run "$update_line")
-  [ "$(field exit_code "$output")" = 0 ] || { echo "the program's update failed" >&2; exit 1; }
-  field elapsed_seconds "$output" >>"$work/program_times"
+  update "program round $1"
+  field click_to_box_seconds "$run_output" >>"$work/program_times"
 }
 shell_update() {
-  local start=$EPOCHREALTIME
-  sh -c "$update_line" >/dev/null 2>&1 || { echo "the direct update failed" >&2; exit 1; }
+  change "shell round $1"
+  local line start=$EPOCHREALTIME
+  line=$("$runner" update-line "$repository" "shell round $1")
+  start=$EPOCHREALTIME
+  sh -c "$line" >/dev/null 2>&1 || { echo "the direct update failed" >&2; exit 1; }
   awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN { print e - s }' >>"$work/shell_times"
 }
 : >"$work/program_times"
 : >"$work/shell_times"
 for round in $(seq "$rounds"); do
-  # Alternating which goes first evens out a warm cache; each run commits a
-  # change of its own.
+  # Alternating which goes first evens out a warm cache.
   if ((round % 2)); then order=(program_update shell_update); else order=(shell_update program_update); fi
-  for update in "${order[@]}"; do
-    echo "$update $round" >>"$repository/notes.txt"
-    "$update"
-  done
+  for step in "${order[@]}"; do "$step" "$round"; done
 done
 program_median=$(median <"$work/program_times")
 shell_median=$(median <"$work/shell_times")
 update_percent=$(awk -v p="$program_median" -v s="$shell_median" \
   'BEGIN { printf "%+.1f", 100 * (p - s) / s }')
 
-# (c) Peak memory while a line prints 50 MB.
+# (c), (d) 50 MB of output. A git of the benchmark's own, first on the
+# search path, notes when each real git ends: the last one is Git's end.
 output_bytes=52428800
-measure "head -c $output_bytes /dev/zero | tr '\\0' x"
-[ "$(field output_bytes "$run_output")" = "$output_bytes" ] || {
-  echo "the 50 MB line gave $(field output_bytes "$run_output") bytes" >&2
-  exit 1
+mkdir "$work/bin"
+printf '#!/bin/sh\n%s "$@"\nstatus=$?\ndate +%%s.%%N >"%s"\nexit $status\n' \
+  "$(command -v git)" "$work/git_end" >"$work/bin/git"
+chmod +x "$work/bin/git"
+huge_output() {
+  set_hook "$1"
+  PATH=$work/bin:$PATH update "$2"
+  huge_delay=$(awk -v b="$(field box_shown_epoch "$run_output")" -v g="$(cat "$work/git_end")" \
+    'BEGIN { print b - g }')
+  huge_rss=$run_rss
+  huge_limit=$((40 * 1024 + 3 * output_bytes / 1024))
 }
-extra_kib=$((run_rss - baseline_rss))
-memory_ratio=$(awk -v e="$extra_kib" -v o="$output_bytes" 'BEGIN { printf "%.2f", e * 1024 / o }')
+huge_output "yes 'lint: looked at one more line of the project' | head -c $output_bytes" "lines"
+lines_delay=$huge_delay lines_rss=$huge_rss
+huge_output "head -c $output_bytes /dev/zero | tr '\\0' x" "one line"
+line_delay=$huge_delay line_rss=$huge_rss
 
 results=(
   "$(verdict "$cpu_percent" 1)"
   "$(verdict "$update_percent" 5)"
-  "$(verdict "$memory_ratio" 3)"
+  "$(verdict "$lines_delay" 1)" "$(verdict "$lines_rss" "$huge_limit")"
+  "$(verdict "$line_delay" 1)" "$(verdict "$line_rss" "$huge_limit")"
 )
-printf '%-40s %-36s %-14s %s\n' "figure" "measured" "goal" "result"
-printf '%-40s %-36s %-14s %s\n' \
-  "(a) CPU while a ${sleep_seconds%.*} s line runs" \
-  "$(milliseconds "$waiting_cpu") = ${cpu_percent} % of wall time" "< 1 %" "${results[0]}" \
-  "(b) update wall time, median of $rounds" \
+row() { printf '%-44s %-38s %-16s %s\n' "$@"; }
+row "figure" "measured" "goal" "result"
+row "(a) CPU while a hook sleeps 5 s" \
+  "$(milliseconds "$waiting_cpu") = ${cpu_percent} % of wall time" "< 1 %" "${results[0]}"
+row "(b) update, click to box, median of $rounds" \
   "$(milliseconds "$program_median") vs sh $(milliseconds "$shell_median") (${update_percent} %)" \
-  "within 5 %" "${results[1]}" \
-  "(c) extra peak memory, 50 MB output" \
-  "$((extra_kib / 1024)) MiB (${memory_ratio} x output)" "< 3 x output" "${results[2]}"
-printf '(start-up alone: %s s CPU, %s MiB peak; GNU time counts CPU in 10 ms steps)\n' \
-  "$baseline_cpu" "$((baseline_rss / 1024))"
+  "within 5 %" "${results[1]}"
+row "(c) 50 MB in lines: Git's end to box" "$(milliseconds "$lines_delay")" "< 1 s" "${results[2]}"
+row "    peak memory" "$((lines_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[3]}"
+row "(d) 50 MB on one line: Git's end to box" "$(milliseconds "$line_delay")" "< 1 s" "${results[4]}"
+row "    peak memory" "$((line_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[5]}"
+echo "(GNU time counts CPU in 10 ms steps)"
 
 [[ " ${results[*]} " != *" MISS "* ]]

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   git xdg-utils
   fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
-  binutils-mingw-w64-x86-64 python3
+  binutils-mingw-w64-x86-64 python3 clang-format
   python3-yaml
 )
 

@@ -17,8 +17,9 @@ class QMenuBar;
 class WindowFrame : public PropertyTarget {
 public:
     struct Events {
-        // The user asked to close the window (its title-bar close button).
-        std::function<void()> closeRequested;
+        // The user or the window manager asked to close the window; false
+        // when the window stays open.
+        std::function<bool()> closeRequested;
         std::function<void(QSize)> contentResized;
     };
 
@@ -39,6 +40,8 @@ public:
     void SetMenuBar(QMenuBar* bar);
     void Show();
     void Hide();
+    // See DesktopWindow::PlaceBeside.
+    void PlaceBeside(WindowFrame& other);
 
 private:
     // Setters of one part of a size, and of one flag, that then put their

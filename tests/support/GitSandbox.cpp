@@ -4,9 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 #include <QtGlobal>
 
 namespace {
+
+// Fails the running test: a fixture that cannot set up its world leaves
+// nothing worth checking.
+void Fail(const QByteArray& reason)
+{
+    QTest::qFail(reason.constData(), __FILE__, __LINE__);
+}
 
 QString HomeOf(const QTemporaryDir& root)
 {
@@ -18,8 +26,10 @@ QString HomeOf(const QTemporaryDir& root)
 GitSandbox::GitSandbox()
 {
     const QString home = HomeOf(root_);
-    QDir().mkpath(home);
-    QDir().mkpath(root_.filePath(QStringLiteral("remotes")));
+    if (!root_.isValid() || !QDir().mkpath(home) ||
+        !QDir().mkpath(root_.filePath(QStringLiteral("remotes")))) {
+        Fail("cannot make the sandbox's folders: " + root_.errorString().toUtf8());
+    }
     const QString config = home + QStringLiteral("/.gitconfig");
     // Verbatim commit messages let a test see the -m argument byte for byte;
     // https is refused outright, so a missed address rewrite fails at once
@@ -53,7 +63,7 @@ QString GitSandbox::createRemote(const QString& user, const QString& repository)
     const QString path = remotePath(user, repository);
     QDir().mkpath(path);
     const GitResult result = RunGit(path, {"init", "--quiet", "--bare", "-b", "main"});
-    if (result.exitCode != 0) qWarning("git init --bare failed: %s", result.errors.constData());
+    if (result.exitCode != 0) Fail("git init --bare failed: " + result.errors);
     return path;
 }
 
@@ -81,8 +91,8 @@ QByteArray GitOutput(const QString& directory, const QStringList& arguments)
 {
     const GitResult result = RunGit(directory, arguments);
     if (result.exitCode == 0) return result.output;
-    qWarning("git %s failed in %s: %s", qPrintable(arguments.join(' ')), qPrintable(directory),
-             result.errors.constData());
+    Fail("git " + arguments.join(' ').toUtf8() + " failed in " + directory.toUtf8() + ": " +
+         result.errors);
     return {};
 }
 
@@ -121,7 +131,7 @@ void WriteFile(const QString& path, const QByteArray& content)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(content) != content.size()) {
-        qWarning("cannot write %s", qPrintable(path));
+        Fail("cannot write " + path.toUtf8());
     }
 }
 

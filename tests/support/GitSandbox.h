@@ -35,7 +35,7 @@ struct GitResult {
 
 // Runs git with the arguments in directory.
 GitResult RunGit(const QString& directory, const QStringList& arguments);
-// What git printed; the empty text (and a warning in the log) when it failed.
+// What git printed; when it failed, the empty text, and the test fails.
 QByteArray GitOutput(const QString& directory, const QStringList& arguments);
 // The messages of the commits of branch main, newest first, byte for byte.
 QList<QByteArray> CommitMessages(const QString& repository);

@@ -13,6 +13,7 @@ void Answer(QDialog& dialog, const QString& folder, ModalAnswers& answers)
 {
     if (dialog.objectName() == "MessageBox") {
         answers.messages << dialog.findChild<QPlainTextEdit*>("MessageText")->toPlainText();
+        answers.messageSizes << dialog.size();
         dialog.findChild<QAbstractButton*>("MessageOK")->click();
     } else if (auto* folderDialog = qobject_cast<QFileDialog*>(&dialog)) {
         answers.folderDialogTitles << folderDialog->windowTitle();

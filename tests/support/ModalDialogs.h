@@ -2,6 +2,8 @@
 // Answers the modal dialogs that an action shows, so that tests run without
 // a person: message boxes are read and closed with OK, folder dialogs choose
 // a given folder or are cancelled.
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,6 +11,8 @@
 struct ModalAnswers {
     // The texts of the message boxes, in the order they were shown.
     QStringList messages;
+    // Their sizes as they showed.
+    QList<QSize> messageSizes;
     // The titles of the folder dialogs, in the order they were shown.
     QStringList folderDialogTitles;
 };

@@ -1,22 +1,53 @@
 #include "support/RepositoryTest.h"
 
+#include <QFile>
+#include <QList>
 #include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Runs each step of Git in the folder; at the first that fails, false, and
+// the test fails with Git's reason.
+bool RunGitSteps(const QString& folder, const QList<QStringList>& steps)
+{
+    for (const QStringList& step : steps) {
+        const GitResult result = RunGit(folder, step);
+        if (result.exitCode != 0) {
+            const QByteArray reason = "git " + step.join(' ').toUtf8() + ": " + result.errors;
+            QTest::qFail(reason.constData(), __FILE__, __LINE__);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 QString RepositoryTest::publishedFolder() const
 {
     const QString remote = sandbox->createRemote("alice", "demo");
     const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
-    for (const QStringList& step : {QStringList{"init", "--quiet"}, QStringList{"add", "."},
-                                    QStringList{"commit", "--quiet", "-m", "first commit"},
-                                    QStringList{"remote", "add", "origin", remote},
-                                    QStringList{"push", "--quiet", "-u", "origin", "main"}}) {
-        const GitResult result = RunGit(folder, step);
-        if (result.exitCode != 0) {
-            qWarning("git %s: %s", qPrintable(step.join(' ')), result.errors.constData());
-            return {};
-        }
+    const bool published = RunGitSteps(folder, {{"init", "--quiet"},
+                                                {"add", "."},
+                                                {"commit", "--quiet", "-m", "first commit"},
+                                                {"remote", "add", "origin", remote},
+                                                {"push", "--quiet", "-u", "origin", "main"}});
+    return published ? folder : QString();
+}
+
+bool RepositoryTest::pushFromElsewhere(const QString& file, const QByteArray& content) const
+{
+    const QString elsewhere = sandbox->root() + "/elsewhere";
+    if (!QFile::exists(elsewhere) &&
+        !RunGitSteps(sandbox->root(),
+                     {{"clone", "--quiet", sandbox->remotePath("alice", "demo"), elsewhere}})) {
+        return false;
     }
-    return folder;
+    WriteFile(elsewhere + '/' + file, content);
+    return RunGitSteps(elsewhere, {{"add", "."},
+                                   {"commit", "--quiet", "-m", "Their change"},
+                                   {"push", "--quiet", "origin", "main"}});
 }
 
 void RepositoryTest::fillFields() const

@@ -17,9 +17,12 @@ protected:
     std::unique_ptr<GitSandbox> sandbox;
 
     // A folder published to alice/demo with plain Git: hello.txt in one
-    // commit, "first commit", pushed to main. The empty text when a step
-    // failed; Git's reason is then in the log.
+    // commit, "first commit", pushed to main. When a step fails, the empty
+    // text, and the test fails with Git's reason.
     QString publishedFolder() const;
+    // Another clone of alice/demo commits the file with the content as
+    // "Their change" and pushes it. False when a step failed, as above.
+    bool pushFromElsewhere(const QString& file, const QByteArray& content) const;
     // Fills the fields that the operations read, so each needs only a click.
     void fillFields() const;
 

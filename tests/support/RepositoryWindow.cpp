@@ -47,7 +47,7 @@ QString ClickResult::shown() const
 RepositoryWindow::RepositoryWindow() : window_(winGitHub())
 {
     if (!QTest::qWaitForWindowExposed(QtSide::Widget(*window_)))
-        qWarning("the main window did not show");
+        QTest::qFail("the main window did not show", __FILE__, __LINE__);
 }
 
 QWidget* RepositoryWindow::widget(const char* controlName) const

@@ -31,6 +31,7 @@ public:
     virtual bool imgDonate_MouseDown(DesktopImageViewer& viewer, std::int64_t x, std::int64_t y);
     virtual void btnLicense_Pressed(DesktopButton& button);
     void Event_Opening() override;
+    bool Event_CancelClosing() override;
 
     std::shared_ptr<DesktopLabel> lblLink();
 };

@@ -15,6 +15,15 @@ void ravelock::winAbout::Button1_Pressed(DesktopButton& /*button*/)
     ::winAbout()->SetVisible(false);
 }
 
+// The window has no close button, but a window manager may still close it
+// (Alt+F4): that hides it as OK does, so the one About window of the run
+// survives.
+bool ravelock::winAbout::Event_CancelClosing()
+{
+    SetVisible(false);
+    return true;
+}
+
 bool ravelock::winAbout::lblLink_MouseDown(DesktopLabel& /*label*/, std::int64_t /*x*/,
                                            std::int64_t /*y*/)
 {

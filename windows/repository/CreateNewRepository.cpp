@@ -1,6 +1,7 @@
 // "Commit Directory as New Repository": make the folder a Git repository and
 // push it to the user's new, empty repository on GitHub.
 #include "framework/DesktopTextField.h"
+#include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Shell.h"
@@ -8,8 +9,11 @@
 #include "framework/TextOutputStream.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
+#include "windows/repository/GitHubNames.h"
 #include "windows/repository/SponsorFile.h"
 #include "windows/repository/winGitHub.h"
+
+#include <optional>
 
 namespace {
 
@@ -18,12 +22,14 @@ namespace {
 bool WriteReadme(const std::string& repoPath, const std::string& repositoryName)
 {
     const FolderItem folder(repoPath, FolderItem::PathModes::Native, true);
-    const auto readme = folder.Child("README.md", true);
-    if (readme->Exists()) return true;
+    // The user's own README.md stays, a link to one too.
+    if (folder.Child("README.md", true)->Exists()) return true;
     try {
         // Exclusive: a README.md that appears meanwhile is never overwritten.
-        const auto stream =
-            TextOutputStream::Create(*readme, TextOutputStream::CreateMode::Exclusive);
+        // Not followed: a link that leads nowhere is refused, not written
+        // through to make a file outside the folder.
+        const auto stream = TextOutputStream::Create(*folder.Child("README.md", false),
+                                                     TextOutputStream::CreateMode::Exclusive);
         stream->WriteLine("# " + repositoryName);
         stream->Close();
     } catch (const IOException& error) {
@@ -35,29 +41,53 @@ bool WriteReadme(const std::string& repoPath, const std::string& repositoryName)
 
 }  // namespace
 
+namespace {
+
+// The name, or nothing after saying what is wrong with it. what names the
+// field in the messages, such as "repository name".
+std::optional<std::string> CheckedName(const std::string& typed, const std::string& what,
+                                       const std::string& emptyMessage)
+{
+    const std::string name = text::Trim(typed);
+    if (name.empty()) {
+        MessageBox(emptyMessage);
+        return std::nullopt;
+    }
+    if (const std::string problem = NameProblem(name); !problem.empty()) {
+        MessageBox("The " + what + " " + problem + ". Please change it and try again.");
+        return std::nullopt;
+    }
+    return name;
+}
+
+}  // namespace
+
 void ravelock::winGitHub::CreateNewRepository()
 {
     if (repoPath.empty()) {
         MessageBox("Please select a directory first.");
         return;
     }
-    const std::string repositoryName = text::Trim(TextFieldRepoName()->Text());
-    if (repositoryName.empty()) {
-        MessageBox("Please enter a repository name.");
-        return;
-    }
-    const std::string userName = text::Trim(TextFieldUserName()->Text());
-    if (userName.empty()) {
-        MessageBox("Please enter your GitHub user name.");
+    const auto repositoryName = CheckedName(TextFieldRepoName()->Text(), "repository name",
+                                            "Please enter a repository name.");
+    if (!repositoryName) return;
+    const auto userName = CheckedName(TextFieldUserName()->Text(), "GitHub user name",
+                                      "Please enter your GitHub user name.");
+    if (!userName) return;
+    // The line is made before anything is written, so that a text it cannot
+    // carry stops the operation with nothing changed.
+    std::string commandLine;
+    try {
+        commandLine = NewRepositoryCommandLine(CommandInterpreter::Platform(), driveLetter,
+                                               repoPath, RemoteAddress(*userName, *repositoryName));
+    } catch (const InvalidArgumentException& error) {
+        MessageBox(error.Message());
         return;
     }
     WriteSponsorFile(SponsorFileMode::Keep);
-    if (!WriteReadme(repoPath, repositoryName)) return;
+    if (!WriteReadme(repoPath, *repositoryName)) return;
 
-    const std::string remoteAddress = RemoteAddress(userName, repositoryName);
     Shell shell;
-    const auto result =
-        RunCommandLine(shell, NewRepositoryCommandLine(CommandInterpreter::Platform(), driveLetter,
-                                                       repoPath, remoteAddress));
+    const auto result = RunCommandLine(shell, commandLine);
     MessageBox("Git says:" + text::EndOfLine() + result.output);
 }

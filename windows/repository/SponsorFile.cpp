@@ -87,17 +87,21 @@ void ravelock::winGitHub::WriteSponsorFile(SponsorFileMode mode)
 {
     if (!ckbAddSponsor()->Value()) return;
 
+    // No link below the chosen folder is followed, so nothing is written
+    // outside it; a link in the way is reported as the file's failure.
     const FolderItem folder(repoPath, FolderItem::PathModes::Native, true);
     // An existing .github folder of any letter case is the one GitHub reads.
-    const auto sponsorFolder = folder.ChildIgnoringCase(".GitHub");
+    const auto sponsorFolder = folder.ChildIgnoringCase(".GitHub", false);
     if (!sponsorFolder->Exists()) sponsorFolder->CreateFolder();
 
-    const auto file = sponsorFolder->Child("FUNDING.yml", true);
-    if (mode == SponsorFileMode::Keep && file->Exists()) return;
+    const auto file = sponsorFolder->Child("FUNDING.yml", false);
+    // A new repository keeps its own sponsor file; a link in the file's
+    // place is refused below, in either mode.
+    if (mode == SponsorFileMode::Keep && file->Exists() && !file->IsAlias()) return;
 
     // A rewrite replaces the old file only once the new one is complete, so a
     // failure leaves it whole; a new file never overwrites one that appeared
-    // meanwhile.
+    // meanwhile, and one that cannot be finished is removed again.
     const auto createMode = mode == SponsorFileMode::Rewrite
                                 ? TextOutputStream::CreateMode::AtomicReplace
                                 : TextOutputStream::CreateMode::Exclusive;

@@ -1,12 +1,48 @@
 // "Update Repository": commit every change with the comment, then pull and
 // push branch main.
 #include "framework/DesktopTextField.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Shell.h"
+#include "framework/Text.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
+#include "windows/repository/RepositoryState.h"
 #include "windows/repository/SponsorFile.h"
 #include "windows/repository/winGitHub.h"
+
+namespace {
+
+constexpr char kFailed[] = "Git update failed: ";
+
+// Git run in a folder without a repository of its own would work on the
+// repository around it, if any.
+constexpr char kNotRepositoryTop[] =
+    "The chosen folder is not the top folder of a Git repository. Please choose the folder that "
+    "holds the repository's .git, or make this one a repository with \"Commit Directory as New "
+    "Repository\".";
+
+bool HoldsGitEntry(const std::string& repoPath)
+{
+    // A .git file, as in worktrees and submodules, counts as well.
+    return FolderItem(repoPath, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
+}
+
+// Why the repository must not be updated as it is; the empty text when it
+// may. "git add ." would mark conflicted files resolved and publish their
+// conflict markers.
+std::string Refusal(const RepositoryState& state)
+{
+    if (!state.atTop) return kNotRepositoryTop;
+    if (state.unmergedPaths.empty()) return {};
+    std::string message =
+        "Please resolve the merge conflicts in these files first, then update again:";
+    for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
+    return message;
+}
+
+}  // namespace
 
 void ravelock::winGitHub::UpdateRepository()
 {
@@ -21,11 +57,34 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox("Please enter a commit message.");
         return;
     }
+    if (!HoldsGitEntry(repoPath)) {
+        MessageBox(kNotRepositoryTop);
+        return;
+    }
+    // Both lines are made before anything is written, so that a text they
+    // cannot carry stops the update with nothing changed.
+    const auto interpreter = CommandInterpreter::Platform();
+    std::string stateLine;
+    std::string updateLine;
+    try {
+        updateLine = UpdateCommandLine(interpreter, driveLetter, repoPath, comment);
+        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, repoPath);
+    } catch (const InvalidArgumentException& error) {
+        MessageBox(error.Message());
+        return;
+    }
+    const auto state = RunCommandLine(shell, stateLine);
+    if (state.exitCode != 0) {
+        MessageBox(kFailed + state.output);
+        return;
+    }
+    if (const std::string refusal = Refusal(ReadRepositoryState(state.output)); !refusal.empty()) {
+        MessageBox(refusal);
+        return;
+    }
     WriteSponsorFile(SponsorFileMode::Rewrite);
 
-    const auto result = RunCommandLine(
-        shell, UpdateCommandLine(CommandInterpreter::Platform(), driveLetter, repoPath, comment));
+    const auto result = RunCommandLine(shell, updateLine);
     // A rejected push must not read as a success.
-    const char* prefix = result.exitCode == 0 ? "Git update completed: " : "Git update failed: ";
-    MessageBox(prefix + result.output);
+    MessageBox((result.exitCode == 0 ? "Git update completed: " : kFailed) + result.output);
 }

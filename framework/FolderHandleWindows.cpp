@@ -1,0 +1,205 @@
+// Folder and file handles on Windows. Each folder on the way is held open
+// without sharing its deletion, so that it cannot be renamed or replaced
+// while the handle lives, and every item that may not be followed is opened
+// as itself (FILE_FLAG_OPEN_REPARSE_POINT) and refused when it is a reparse
+// point: a symbolic link, a junction or any other.
+#ifdef _WIN32
+#include "framework/Exceptions.h"
+#include "framework/private/FolderHandle.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+std::wstring Wide(const std::string& text)
+{
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
+    return wide;
+}
+
+std::wstring Join(const std::wstring& folder, const std::string& name)
+{
+    const bool separated = !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
+    return folder + (separated ? L"" : L"\\") + Wide(name);
+}
+
+[[noreturn]] void RaiseSystemError(DWORD error)
+{
+    const int code = static_cast<int>(error);
+    throw IOException(std::system_category().message(code), code);
+}
+
+bool IsReparsePoint(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION information{};
+    return GetFileInformationByHandle(handle, &information) &&
+           (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+HANDLE OpenFolder(const std::wstring& path, bool followLink)
+{
+    const DWORD flags =
+        FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+}  // namespace
+
+FolderHandle::FolderHandle(const std::string& path, const std::vector<std::string>& steps)
+    : path_(Wide(path))
+{
+    HANDLE folder = OpenFolder(path_, true);
+    if (folder == INVALID_HANDLE_VALUE) RaiseSystemError(GetLastError());
+    held_.push_back(folder);
+    try {
+        for (const std::string& step : steps) {
+            const std::wstring next = Join(path_, step);
+            folder = OpenFolder(next, false);
+            if (folder == INVALID_HANDLE_VALUE) Raise(static_cast<int>(GetLastError()), step);
+            held_.push_back(folder);
+            if (IsReparsePoint(folder)) RaiseLinkRefused(step);
+            if ((GetFileAttributesW(next.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+                RaiseSystemError(ERROR_DIRECTORY);
+            }
+            path_ = next;
+        }
+    } catch (...) {
+        for (void* held : held_) CloseHandle(held);
+        throw;
+    }
+}
+
+FolderHandle::~FolderHandle()
+{
+    for (void* held : held_) CloseHandle(held);
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : path_(std::move(other.path_)), held_(std::move(other.held_))
+{
+    other.held_.clear();
+}
+
+FolderEntry FolderHandle::TypeOf(const std::string& name) const
+{
+    // The attributes of a link are its own, not those of what it leads to.
+    const DWORD attributes = GetFileAttributesW(Join(path_, name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FolderEntry::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return FolderEntry::Link;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? FolderEntry::Folder : FolderEntry::File;
+}
+
+void FolderHandle::CreateFolder(const std::string& name) const
+{
+    if (!CreateDirectoryW(Join(path_, name).c_str(), nullptr)) {
+        Raise(static_cast<int>(GetLastError()), name);
+    }
+}
+
+void FolderHandle::Remove(const std::string& name) const
+{
+    // A link to a folder, a junction too, is removed as a folder is.
+    const std::wstring path = Join(path_, name);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!(folder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str()))) {
+        RaiseSystemError(GetLastError());
+    }
+}
+
+FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
+{
+    const DWORD disposition = creation == Creation::New ? CREATE_NEW : OPEN_ALWAYS;
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    HANDLE handle = CreateFileW(Join(path_, name).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                nullptr, disposition, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) Raise(static_cast<int>(GetLastError()), name);
+    FileHandle file(handle);
+    // Opened as itself, a link was neither followed nor changed.
+    if (!followLink && IsReparsePoint(handle)) RaiseLinkRefused(name);
+    if (creation == Creation::Truncate && !SetEndOfFile(handle)) RaiseSystemError(GetLastError());
+    return file;
+}
+
+void FolderHandle::RenameCreated(FileHandle& file, const std::string& /*from*/,
+                                 const std::string& to) const
+{
+    // Renamed through its own handle: the file that was made, whatever name
+    // it has by now.
+    const std::wstring target = Join(path_, to);
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+    std::copy(target.begin(), target.end(), rename->FileName);
+    if (!SetFileInformationByHandle(file.handle_, FileRenameInfo, rename,
+                                    static_cast<DWORD>(buffer.size()))) {
+        RaiseSystemError(GetLastError());
+    }
+}
+
+void FolderHandle::RemoveCreated(FileHandle& file, const std::string& /*name*/) const
+{
+    // Deleted through its own handle: never another file of that name.
+    // Its one member is named like a macro of windows.h.
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    SetFileInformationByHandle(file.handle_, FileDispositionInfo, &disposition,
+                               sizeof(disposition));
+    CloseHandle(file.handle_);
+    file.handle_ = INVALID_HANDLE_VALUE;
+}
+
+void FolderHandle::Raise(int systemError, const std::string& name) const
+{
+    if (TypeOf(name) == FolderEntry::Link) RaiseLinkRefused(name);
+    RaiseSystemError(static_cast<DWORD>(systemError));
+}
+
+FileHandle::~FileHandle()
+{
+    if (IsOpen()) CloseHandle(handle_);
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept : handle_(other.handle_)
+{
+    other.handle_ = INVALID_HANDLE_VALUE;
+}
+
+void FileHandle::Write(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30));
+        DWORD written = 0;
+        if (!WriteFile(handle_, data, chunk, &written, nullptr)) RaiseSystemError(GetLastError());
+        data += written;
+        size -= written;
+    }
+}
+
+void FileHandle::Sync()
+{
+    if (!FlushFileBuffers(handle_)) RaiseSystemError(GetLastError());
+}
+
+void FileHandle::Close()
+{
+    HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(handle)) RaiseSystemError(GetLastError());
+}
+
+bool FileHandle::IsOpen() const
+{
+    return handle_ != INVALID_HANDLE_VALUE;
+}
+#endif

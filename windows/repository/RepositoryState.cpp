@@ -1,0 +1,23 @@
+#include "windows/repository/RepositoryState.h"
+
+#include <sstream>
+
+RepositoryState ReadRepositoryState(const std::string& output)
+{
+    RepositoryState state;
+    std::istringstream lines(output);
+    std::string line;
+    bool first = true;
+    while (std::getline(lines, line)) {
+        // Git for Windows may end its lines with CR LF.
+        if (line.ends_with('\r')) line.pop_back();
+        if (first) {
+            // The folder's path inside the working tree: empty at its top.
+            state.atTop = line.empty();
+            first = false;
+        } else if (!line.empty()) {
+            state.unmergedPaths.push_back(line);
+        }
+    }
+    return state;
+}
