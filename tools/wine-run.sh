@@ -3,9 +3,12 @@
 # (default 60): a Qt error box under Wine waits for a click that never comes.
 #
 # The Wine prefix (WINEPREFIX, by default build-windows/wine-prefix) is made
-# on first use: 64-bit, without the Mono and Gecko installers' prompts, and
-# with the Windows user-interface fonts mapped to Liberation Sans, the font
-# that the Linux build measures captions in (metric-compatible with Arial).
+# on first use: 64-bit, without the Mono and Gecko installers' prompts, with
+# the Windows user-interface fonts mapped to Liberation Sans, the font that
+# the Linux build measures captions in (metric-compatible with Arial), and
+# Consolas, which Wine lacks, to Liberation Mono: Qt 6.4's font fallback for
+# a missing Consolas crashes under Wine. A crash ends the program at once
+# instead of waiting in Wine's debugger.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,7 +19,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 make_prefix() {
   timeout 300 wineboot --init
-  # Wine passes no QT_* variable from Linux: what Qt needs is set here.
+  # Wine passes no QT_* variable from Linux: what the program needs under
+  # Wine is set in the prefix's registry.
   cat >"$WINEPREFIX/ravelock.reg" <<'REG'
 REGEDIT4
 
@@ -26,9 +30,11 @@ REGEDIT4
 "MS Shell Dlg"="Liberation Sans"
 "MS Shell Dlg 2"="Liberation Sans"
 "MS Sans Serif"="Liberation Sans"
+"Consolas"="Liberation Mono"
 
-[HKEY_CURRENT_USER\Environment]
-"QT_QPA_PLATFORM"="windows"
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
+"Auto"="1"
+"Debugger"=""
 REG
   timeout 60 wine regedit /S "$(winepath -w "$WINEPREFIX/ravelock.reg")"
   timeout 60 wineserver -w

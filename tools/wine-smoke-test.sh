@@ -4,9 +4,11 @@
 # - the main window "Velmora Ravelock", 600 pixels wide, its controls' area
 #   325 high below its menu bar;
 # - Help > About opens the About window, 234 x 398;
-# - File > Exit ends the program with status 0.
-# Prints the time from launch until the main window is on screen, for a new
-# Wine prefix's first start and for a second start.
+# - File > Exit ends the program with status 0;
+# - no caption of the three windows is clipped, measured in the prefix's
+#   user-interface font (build-windows/check_captions.exe).
+# Prints the time from launch until the main window is on screen, for the
+# first and the second start in a ready Wine prefix.
 #
 # Usage: wine-smoke-test.sh [FOLDER]   (default build-windows/Velmora Ravelock)
 set -euo pipefail
@@ -24,13 +26,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+passes=0
 failures=0
 fail() {
   echo "FAIL  $*"
   failures=$((failures + 1))
 }
+pass() {
+  echo "ok    $*"
+  passes=$((passes + 1))
+}
 check() { # WHAT ACTUAL EXPECTED
-  if [[ $2 == "$3" ]]; then echo "ok    $1: $2"; else fail "$1: $2, expected $3"; fi
+  if [[ $2 == "$3" ]]; then pass "$1: $2"; else fail "$1: $2, expected $3"; fi
 }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -47,7 +54,7 @@ seconds_since() { # milliseconds since the given now, in seconds
   printf "%d.%02d" $((elapsed / 1000)) $((elapsed % 1000 / 10))
 }
 
-# The prefix is made before the first start, so that start-up is timed alone.
+# The prefix is made first, so that start-up is timed alone.
 started=$(now)
 bash "$root/tools/wine-run.sh" cmd /c exit 0
 [[ -f $WINEPREFIX/.ravelock-ready ]] && echo "Wine prefix ready in $(seconds_since "$started") s"
@@ -55,7 +62,15 @@ bash "$root/tools/wine-run.sh" cmd /c exit 0
 # WIDTH HEIGHT of an X window.
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
 # Waits for a visible top-level window with exactly this title; prints its id.
-wait_for_window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+wait_for_window() {
+  local window
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [[ -n $window ]] && echo "$window" && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 # Starts the program, waits for its main window; sets main_window, program_pid.
 start_program() {
@@ -88,13 +103,19 @@ exit_program() {
   check "exit status after File > Exit" "$status" 0
 }
 
-if start_program "first start in a new prefix"; then
+if bash "$root/tools/wine-run.sh" "$root/build-windows/check_captions.exe"; then
+  pass "no caption clipped"
+else
+  fail "captions clipped, or check_captions.exe did not run"
+fi
+
+if start_program "first start"; then
   read -r width height < <(size_of "$main_window")
   check "main window width" "$width" 600
   menu_bar=$((height - 325))
   # The menu bar takes one line of text above the 325 pixels of controls.
   if ((menu_bar >= 16 && menu_bar <= 40)); then
-    echo "ok    controls' area: 600 x 325 below a menu bar $menu_bar high"
+    pass "controls' area: 600 x 325 below a menu bar $menu_bar high"
   else
     fail "main window height $height: no 325-pixel area below a menu bar"
   fi
@@ -113,5 +134,5 @@ if start_program "second start"; then
   exit_program
 fi
 
-echo "Wine smoke test: $failures failed"
+echo "Smoke: $passes passed, $failures failed"
 exit $((failures > 0))
