@@ -180,28 +180,28 @@ void WindowFrame::Show()
 void WindowFrame::PlaceBeside(WindowFrame& other)
 {
     constexpr int kGap = 8;
-    QWidget& beside = *other.window_;
-    const QRect screen = beside.screen()->availableGeometry();
-    const QRect besideFrame = beside.frameGeometry();
-    // A window not shown yet has no frame; it gets one like other's.
+    QWidget& otherWindow = *other.window_;
+    const QRect screen = otherWindow.screen()->availableGeometry();
+    const QRect otherFrame = otherWindow.frameGeometry();
+    // A window not shown yet has no frame; reckon with one like other's.
     const QSize size = window_->frameGeometry().size().expandedTo(
-        window_->size() + besideFrame.size() - beside.size());
-    const int roomLeft = besideFrame.left() - screen.left();
-    const int roomRight = screen.right() - besideFrame.right();
+        window_->size() + otherFrame.size() - otherWindow.size());
+    const int roomLeft = otherFrame.left() - screen.left();
+    const int roomRight = screen.right() - otherFrame.right();
     const int needed = size.width() + kGap;
 
     int left = 0;
     if (roomRight >= needed) {
-        left = besideFrame.right() + 1 + kGap;
+        left = otherFrame.right() + 1 + kGap;
     } else if (roomLeft >= needed) {
-        left = besideFrame.left() - needed;
+        left = otherFrame.left() - needed;
     } else {
         const bool toRight = roomRight >= roomLeft;
         left = toRight ? screen.right() + 1 - size.width() : screen.left();
         // On a screen too narrow for both, other stays where it is.
-        if (besideFrame.width() + needed <= screen.width()) {
-            beside.move(toRight ? left - kGap - besideFrame.width() : left + needed,
-                        besideFrame.top());
+        if (otherFrame.width() + needed <= screen.width()) {
+            otherWindow.move(toRight ? left - kGap - otherFrame.width() : left + needed,
+                             otherFrame.top());
         }
     }
     const int top = screen.top() + std::max(0, (screen.height() - size.height()) / 2);

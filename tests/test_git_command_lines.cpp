@@ -1,9 +1,10 @@
-// The Git command lines, composed for POSIX sh and for cmd.exe, and the
-// texts that they cannot carry.
+// The Git command lines, composed for POSIX sh and for cmd.exe, the texts
+// that they cannot carry, and the reading of the repository state line.
 #include <QtTest>
 
 #include "framework/Exceptions.h"
 #include "windows/repository/GitCommandLines.h"
+#include "windows/repository/RepositoryState.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ private slots:
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
         const QString tail = ") && git pull origin main && git push origin main";
+        // A network folder's drive, mapped by pushd, is removed again.
+        const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
                                        << "/home/me/project"
                                        << "Fix typo"
@@ -88,11 +91,11 @@ private slots:
             << "C:\\My Repo"
             << "Fix"
             << "C: && cd ^\"C:\\My Repo^\"" + commit + "^\"Fix^\"" + tail;
-        QTest::newRow("update, cmd, network folder is entered with pushd")
+        QTest::newRow("update, cmd, network folder is entered with pushd and left with popd")
             << Line::Update << true << "\\\\"
             << "\\\\server\\share\\my repo"
             << "Fix"
-            << "pushd ^\"\\\\server\\share\\my repo^\"" + commit + "^\"Fix^\"" + tail;
+            << "pushd ^\"\\\\server\\share\\my repo^\"" + commit + "^\"Fix^\"" + tail + popd;
         QTest::newRow("update, cmd, hostile comment")
             << Line::Update << true << "d:"
             << "d:\\r"
@@ -111,10 +114,11 @@ private slots:
                                            << "C:\\p"
                                            << ""
                                            << "C: && cd ^\"C:\\p^\"" + state;
-        QTest::newRow("state, cmd, network folder") << Line::State << true << "\\\\"
-                                                    << "\\\\server\\share"
-                                                    << ""
-                                                    << "pushd ^\"\\\\server\\share^\"" + state;
+        QTest::newRow("state, cmd, network folder")
+            << Line::State << true << "\\\\"
+            << "\\\\server\\share"
+            << ""
+            << "pushd ^\"\\\\server\\share^\"" + state + popd;
 
         const QString remote = "https://github.com/some user/my repo.git";
         const QString init =
@@ -138,7 +142,7 @@ private slots:
         QTest::newRow("new, cmd, network folder")
             << Line::NewRepository << true << "\\\\"
             << "\\\\server\\share\\p" << remote
-            << "pushd ^\"\\\\server\\share\\p^\"" + init + "^\"first commit^\"" + cmdOrigin;
+            << "pushd ^\"\\\\server\\share\\p^\"" + init + "^\"first commit^\"" + cmdOrigin + popd;
     }
 
     void lines()
@@ -254,6 +258,34 @@ private slots:
             QString(8191 - emptyLine - room * unitLength, 'x') + unit.repeated(room);
         QCOMPARE(Refusal(Line::Update, true, "C:\\p", fits), QString());
         QVERIFY(!Refusal(Line::Update, true, "C:\\p", fits + "x").isNull());
+    }
+
+    // The first line is the folder's path inside its working tree; the rest
+    // name unmerged paths. Git for Windows may end its lines with CR LF.
+    void repositoryState_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("atTop");
+        QTest::addColumn<QStringList>("unmerged");
+        QTest::newRow("top, clean") << QByteArray("\n") << true << QStringList();
+        QTest::newRow("inside another repository")
+            << QByteArray("project/\n") << false << QStringList();
+        QTest::newRow("top, unmerged") << QByteArray("\nhello.txt\nmy notes.txt\n") << true
+                                       << QStringList({"hello.txt", "my notes.txt"});
+        QTest::newRow("CR LF") << QByteArray("\r\nhello.txt\r\n") << true
+                               << QStringList{"hello.txt"};
+    }
+
+    void repositoryState()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(bool, atTop);
+        QFETCH(QStringList, unmerged);
+        const RepositoryState state = ReadRepositoryState(output.toStdString());
+        QCOMPARE(state.atTop, atTop);
+        QStringList paths;
+        for (const std::string& path : state.unmergedPaths) paths << QString::fromStdString(path);
+        QCOMPARE(paths, unmerged);
     }
 };
 

@@ -288,16 +288,9 @@ private slots:
             ClickButton(about->btnLicense());
         }
         const QRect licenceFrame = QtSide::Widget(*winLicense())->frameGeometry();
-        QVERIFY2(!licenceFrame.intersects(aboutFrame),
-                 qPrintable(QString("licence %1,%2 %3x%4 over About %5,%6 %7x%8")
-                                .arg(licenceFrame.x())
-                                .arg(licenceFrame.y())
-                                .arg(licenceFrame.width())
-                                .arg(licenceFrame.height())
-                                .arg(aboutFrame.x())
-                                .arg(aboutFrame.y())
-                                .arg(aboutFrame.width())
-                                .arg(aboutFrame.height())));
+        QString frames;
+        QDebug(&frames) << "licence" << licenceFrame << "About" << aboutFrame;
+        QVERIFY2(!licenceFrame.intersects(aboutFrame), qPrintable(frames));
         QVERIFY(screen.contains(licenceFrame));
         QCOMPARE(aboutWidget->frameGeometry(), aboutFrame);
         winLicense()->Close();

@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
+#include "framework/Exceptions.h"
 #include "framework/Runtime.h"
 #include "framework/Shell.h"
 #include "framework/private/QtSide.h"
@@ -183,6 +184,20 @@ private slots:
     }
 
     void theMenuBarIsBuiltOnce() { QCOMPARE(MainMenuBar(), MainMenuBar()); }
+
+    void aSecondApplicationObjectIsRefused()
+    {
+        int argc = 1;
+        char name[] = "test_startup";
+        char* argv[] = {name, nullptr};
+        RuntimeInit(argc, argv);
+        NewAppInstance();
+        ravelock::App* first = &App();
+        QVERIFY_THROWS_EXCEPTION(RuntimeException, NewAppInstance());
+        QCOMPARE(&App(), first);
+        RuntimeShutdown();
+        QCOMPARE(GetAppObject(), nullptr);
+    }
 };
 
 QTEST_APPLESS_MAIN(StartupTest)

@@ -22,13 +22,13 @@ PropertyList Common(const std::string& name, std::int64_t tabIndex, Place place,
         {"Top", place.top},
         {"Width", place.width},
         {"Height", place.height},
-        {"LockLeft", true},
-        {"LockTop", true},
-        {"LockRight", false},
-        {"LockBottom", false},
+        {"LockLeft", place.locks.left},
+        {"LockTop", place.locks.top},
+        {"LockRight", place.locks.right},
+        {"LockBottom", place.locks.bottom},
         {"TabIndex", tabIndex},
         {"TabPanelIndex", std::int64_t{0}},
-        {"FontName", std::string("System")},
+        {"FontName", std::string(font.name)},
         {"FontSize", font.size},
         {"FontUnit", std::int64_t{0}},
         {"Bold", font.bold},
@@ -130,27 +130,60 @@ PropertyList Button(const std::string& name, std::int64_t tabIndex, Place place,
     return list;
 }
 
-PropertyList Window(std::int64_t width, std::int64_t height, const std::string& title,
-                    bool hasCloseButton, bool hasMinimizeButton, bool resizeable, bool visible)
+PropertyList TextArea(const std::string& name, std::int64_t tabIndex, Place place, Font font)
+{
+    auto list = Common(name, tabIndex, place, font);
+    Append(list, {
+                     {"Text", std::string()},
+                     {"TabStop", false},
+                     {"Multiline", true},
+                     {"HasVerticalScrollbar", true},
+                     {"HasHorizontalScrollbar", false},
+                     {"HasBorder", true},
+                     {"ReadOnly", false},
+                     {"AllowStyledText", true},
+                     {"AllowSpellChecking", true},
+                     {"AllowTabs", false},
+                     {"HideSelection", true},
+                     {"AllowFocusRing", true},
+                     {"MaximumCharactersAllowed", std::int64_t{0}},
+                     {"Format", std::string()},
+                     {"ValidationMask", std::string()},
+                     {"TextAlignment", std::int64_t{0}},
+                     {"LineHeight", std::int64_t{0}},
+                     {"LineSpacing", 1.0},
+                     {"UnicodeMode", std::int64_t{1}},
+                 });
+    return list;
+}
+
+PropertyList ImageViewer(const std::string& name, std::int64_t tabIndex, Place place)
+{
+    auto list = Common(name, tabIndex, place, Font{0});
+    Append(list, {{"AllowTabStop", true}});
+    return list;
+}
+
+PropertyList Window(const WindowValues& window)
 {
     return {
-        {"Width", width},
-        {"Height", height},
+        {"Width", window.width},
+        {"Height", window.height},
         {"MinimumWidth", std::int64_t{64}},
         {"MinimumHeight", std::int64_t{64}},
         {"MaximumWidth", std::int64_t{32000}},
         {"MaximumHeight", std::int64_t{32000}},
         {"Type", std::int64_t{0}},
-        {"Title", title},
-        {"HasCloseButton", hasCloseButton},
+        {"Title", window.title},
+        {"HasCloseButton", window.hasCloseButton},
         {"HasMaximizeButton", false},
-        {"HasMinimizeButton", hasMinimizeButton},
+        {"HasMinimizeButton", window.hasMinimizeButton},
         {"HasFullScreenButton", false},
         {"HasTitleBar", true},
-        {"Resizeable", resizeable},
+        {"Resizeable", window.resizeable},
         {"FullScreen", false},
         {"DefaultLocation", std::int64_t{2}},
-        {"Visible", visible},
+        {"Visible", window.visible},
         {"HasBackgroundColor", false},
     };
 }

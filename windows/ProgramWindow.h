@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/DesktopWindow.h"
+#include "windows/ControlLayouts.h"
 
 // What the program's three window classes share: their control-creation
 // event runs the class's own control creation and nothing else, and every
@@ -10,6 +11,15 @@
 class ProgramWindow : public DesktopWindow {
 protected:
     using DesktopWindow::DesktopWindow;
+
+    // The steps of every window's Layout: the white background each stores
+    // (shown only where its values turn HasBackgroundColor on), then its
+    // values.
+    void LayOut(const layout::WindowValues& window)
+    {
+        SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
+        SetProperties(*this, layout::Window(window));
+    }
 
     void CreateControls() override { InitControls(); }
     // Creates the window's controls in Tab order.

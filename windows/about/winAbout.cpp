@@ -16,10 +16,7 @@ std::shared_ptr<ravelock::winAbout> winAbout()
 
 void ravelock::winAbout::Layout()
 {
-    SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
-    SetProperties(*this, layout::Window(234, 398, "About", /*hasCloseButton=*/false,
-                                        /*hasMinimizeButton=*/false, /*resizeable=*/false,
-                                        /*visible=*/false));
+    LayOut({.width = 234, .height = 398, .title = "About", .visible = false});
 }
 
 void ravelock::winAbout::InitControls()
@@ -55,11 +52,9 @@ void ravelock::winAbout::InitControls()
         return lblLink_MouseDown(label, x, y);
     };
 
-    auto viewerLayout = layout::Common("imgDonate", 5, {24, 239, 190, 105}, layout::Font{0});
-    viewerLayout.push_back({"AllowTabStop", true});
     auto viewer = CreateControl<DesktopImageViewer>(
         "imgDonate", [](DesktopImageViewer& created) { created.SetImage(DonatePayPal()); },
-        viewerLayout);
+        layout::ImageViewer("imgDonate", 5, {24, 239, 190, 105}));
     viewer->MouseDown = [this](DesktopImageViewer& pressed, std::int64_t x, std::int64_t y) {
         return imgDonate_MouseDown(pressed, x, y);
     };

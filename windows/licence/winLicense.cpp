@@ -16,62 +16,27 @@ std::shared_ptr<ravelock::winLicense> winLicense()
 
 void ravelock::winLicense::Layout()
 {
-    SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
-    SetProperties(*this, layout::Window(600, 576, "License Agreement", /*hasCloseButton=*/false,
-                                        /*hasMinimizeButton=*/false, /*resizeable=*/true,
-                                        /*visible=*/true));
+    LayOut({.width = 600, .height = 576, .title = "License Agreement", .resizeable = true});
 }
 
 void ravelock::winLicense::InitControls()
 {
-    auto textLayout = layout::Common("txtLicense", 0, {0, 0, 600, 537}, layout::Font{14});
-    textLayout.insert(textLayout.end(), {
-                                            {"LockRight", true},
-                                            {"LockBottom", true},
-                                            {"Text", std::string()},
-                                            {"TabStop", false},
-                                            {"Multiline", true},
-                                            {"HasVerticalScrollbar", true},
-                                            {"HasHorizontalScrollbar", false},
-                                            {"HasBorder", true},
-                                            {"ReadOnly", false},
-                                            {"AllowStyledText", true},
-                                            {"AllowSpellChecking", true},
-                                            {"AllowTabs", false},
-                                            {"HideSelection", true},
-                                            {"AllowFocusRing", true},
-                                            {"MaximumCharactersAllowed", std::int64_t{0}},
-                                            {"Format", std::string()},
-                                            {"ValidationMask", std::string()},
-                                            {"TextAlignment", std::int64_t{0}},
-                                            {"LineHeight", std::int64_t{0}},
-                                            {"LineSpacing", 1.0},
-                                            {"UnicodeMode", std::int64_t{1}},
-                                        });
     CreateControl<DesktopTextArea>(
         "txtLicense",
         [](DesktopTextArea& text) {
             text.SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
             text.SetTextColor(ColorGroup(Color{0x000000}));
         },
-        textLayout);
-
-    auto okLayout =
-        layout::BevelButton("btnOK", 1, {505, 543, 84, 24}, "OK", layout::Font{15, /*bold=*/true});
-    okLayout.insert(okLayout.end(), {
-                                        {"FontName", std::string("Consolas")},
-                                        {"LockLeft", false},
-                                        {"LockTop", false},
-                                        {"LockRight", true},
-                                        {"LockBottom", true},
-                                    });
+        layout::TextArea("txtLicense", 0, {0, 0, 600, 537, layout::kStretchesWithWindow},
+                         layout::Font{14}));
     auto ok = CreateControl<DesktopBevelButton>(
         "btnOK",
         [](DesktopBevelButton& button) {
             button.SetBackgroundColor(ColorGroup(Color{0x80FF80}));
             button.SetTextColor(ColorGroup(Color{0x000000}));
         },
-        okLayout);
+        layout::BevelButton("btnOK", 1, {505, 543, 84, 24, layout::kFollowsBottomRight}, "OK",
+                            layout::Font{15, /*bold=*/true, /*underline=*/false, "Consolas"}));
     ok->Pressed = [this](DesktopBevelButton& button) { btnOK_Pressed(button); };
 }
 

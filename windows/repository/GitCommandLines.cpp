@@ -58,17 +58,20 @@ std::string WholeLine(const CommandInterpreter& interpreter, const std::string& 
     return line;
 }
 
-// The change into the folder that begins every line, after a switch to its
-// drive where it has one. cmd.exe enters a network folder only with pushd,
-// which maps a drive for it.
-std::string EnterFolder(const CommandInterpreter& interpreter, const std::string& driveLetter,
-                        const std::string& repoPath)
+// The commands run in the folder: after a change into it, and a switch to
+// its drive where it has one. cmd.exe enters a network folder only with
+// pushd, which maps a drive for it; popd removes that drive again whatever
+// the commands did, and a failure still ends the line with a failure.
+std::string InFolder(const CommandInterpreter& interpreter, const std::string& driveLetter,
+                     const std::string& repoPath, const std::string& commands)
 {
     const std::string folder = QuoteText(interpreter, repoPath, "The folder's path");
-    if (!interpreter.windowsPaths) return "cd " + folder;
-    if (repoPath.starts_with("\\\\")) return "pushd " + folder;
-    if (IsDriveDesignator(driveLetter)) return driveLetter + " && cd " + folder;
-    return "cd " + folder;
+    if (!interpreter.windowsPaths) return "cd " + folder + " && " + commands;
+    if (repoPath.starts_with("\\\\")) {
+        return "pushd " + folder + " && " + commands + " && popd || (popd & exit 1)";
+    }
+    if (IsDriveDesignator(driveLetter)) return driveLetter + " && cd " + folder + " && " + commands;
+    return "cd " + folder + " && " + commands;
 }
 
 // The commit, run only when something is staged: a commit of nothing fails
@@ -89,20 +92,22 @@ std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
                                        const std::string& driveLetter, const std::string& repoPath)
 {
     return WholeLine(interpreter,
-                     EnterFolder(interpreter, driveLetter, repoPath) +
-                         " && git rev-parse --show-prefix && git -c core.quotePath=false diff"
-                         " --name-only --diff-filter=U",
+                     InFolder(interpreter, driveLetter, repoPath,
+                              "git rev-parse --show-prefix && git -c core.quotePath=false diff"
+                              " --name-only --diff-filter=U"),
                      "The folder's path is", "it");
 }
 
 std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::string& driveLetter,
                               const std::string& repoPath, const std::string& comment)
 {
-    return WholeLine(interpreter,
-                     EnterFolder(interpreter, driveLetter, repoPath) + " && git add . && " +
-                         CommitIfStaged(QuoteText(interpreter, comment, "The commit comment")) +
-                         " && git pull origin main && git push origin main",
-                     "The commit comment and the folder's path are", "them");
+    return WholeLine(
+        interpreter,
+        InFolder(interpreter, driveLetter, repoPath,
+                 "git add . && " +
+                     CommitIfStaged(QuoteText(interpreter, comment, "The commit comment")) +
+                     " && git pull origin main && git push origin main"),
+        "The commit comment and the folder's path are", "them");
 }
 
 std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
@@ -114,10 +119,10 @@ std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
     const std::string setOrigin = std::string("(git config remote.origin.url >") +
                                   interpreter.nullDevice + " && git remote set-url origin " +
                                   remote + " || git remote add origin " + remote + ")";
-    return WholeLine(interpreter,
-                     EnterFolder(interpreter, driveLetter, repoPath) +
-                         " && git init && git add . && " +
-                         CommitIfStaged(interpreter.quote("first commit")) +
-                         " && git branch -M main && " + setOrigin + " && git push -u origin main",
-                     "The folder's path and the names are", "them");
+    return WholeLine(
+        interpreter,
+        InFolder(interpreter, driveLetter, repoPath,
+                 "git init && git add . && " + CommitIfStaged(interpreter.quote("first commit")) +
+                     " && git branch -M main && " + setOrigin + " && git push -u origin main"),
+        "The folder's path and the names are", "them");
 }

@@ -95,6 +95,8 @@ void ravelock::winGitHub::WriteSponsorFile(SponsorFileMode mode)
     if (!sponsorFolder->Exists()) sponsorFolder->CreateFolder();
 
     const auto file = sponsorFolder->Child("FUNDING.yml", false);
+    // A new repository keeps its own sponsor file; a link in the file's
+    // place is refused below, in either mode.
     if (mode == SponsorFileMode::Keep && file->Exists() && !file->IsAlias()) return;
 
     // A rewrite replaces the old file only once the new one is complete, so a

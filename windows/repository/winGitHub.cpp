@@ -18,11 +18,12 @@ std::shared_ptr<ravelock::winGitHub> winGitHub()
 
 void ravelock::winGitHub::Layout()
 {
-    SetBackgroundColor(ColorGroup(Color{0xFFFFFF}));
     SetMenuBar(Application().MenuBar());
-    SetProperties(*this, layout::Window(600, 325, "Velmora Ravelock", /*hasCloseButton=*/true,
-                                        /*hasMinimizeButton=*/true, /*resizeable=*/false,
-                                        /*visible=*/true));
+    LayOut({.width = 600,
+            .height = 325,
+            .title = "Velmora Ravelock",
+            .hasCloseButton = true,
+            .hasMinimizeButton = true});
 }
 
 void ravelock::winGitHub::Event_Closing()

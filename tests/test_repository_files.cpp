@@ -75,7 +75,7 @@ QMap<QString, QByteArray> TrackedLinks(const QString& repository)
 
 }  // namespace
 
-class SponsorFileTest : public RepositoryTest {
+class RepositoryFilesTest : public RepositoryTest {
     Q_OBJECT
 
     // A folder with hello.txt that is ready for the button: published to
@@ -308,5 +308,5 @@ private slots:
     }
 };
 
-RAVELOCK_TEST_MAIN(SponsorFileTest)
-#include "test_sponsor_file.moc"
+RAVELOCK_TEST_MAIN(RepositoryFilesTest)
+#include "test_repository_files.moc"
