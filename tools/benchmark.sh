@@ -6,7 +6,7 @@
 #
 #   (a) the program's CPU time while a hook sleeps 5 s     goal: < 1 % of it
 #   (b) an update's wall time, click to result box, against goal: within 5 %
-#       the same line run directly by /bin/sh (medians of alternating rounds)
+#       the same lines run directly by /bin/sh (medians of alternating rounds)
 #   (c) a hook that prints 50 MB in lines, and (d) one     goal: the box within
 #       that prints it as one line: time from Git's end    1 s; peak memory
 #       to the box, and the program's peak memory           < 40 MB + 3 x output
@@ -103,12 +103,15 @@ program_update() {
   update "program round $1"
   field click_to_box_seconds "$run_output" >>"$work/program_times"
 }
+# The same lines as the program runs, one after the other.
 shell_update() {
   change "shell round $1"
-  local line start=$EPOCHREALTIME
-  line=$("$runner" update-line "$repository" "shell round $1")
+  local lines start line
+  mapfile -t lines < <("$runner" update-lines "$repository" "shell round $1")
   start=$EPOCHREALTIME
-  sh -c "$line" >/dev/null 2>&1 || { echo "the direct update failed" >&2; exit 1; }
+  for line in "${lines[@]}"; do
+    sh -c "$line" >/dev/null 2>&1 || { echo "the direct update failed: $line" >&2; exit 1; }
+  done
   awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN { print e - s }' >>"$work/shell_times"
 }
 : >"$work/program_times"
