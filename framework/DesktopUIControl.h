@@ -7,6 +7,8 @@
 #include "framework/Properties.h"
 
 class DesktopWindow;
+// The widget a control of the framework is built on; defined on the
+// framework's Qt side.
 struct ControlWidget;
 
 class DesktopUIControl : public PropertyTarget {

@@ -1,10 +1,8 @@
 #include "framework/Runtime.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -18,11 +16,13 @@
 #include "framework/IdleRelease.h"
 #include "framework/MessageBox.h"
 #include "framework/WindowRegistry.h"
+#include "framework/private/ApplicationIcon.h"
+#include "framework/private/ProgramStyle.h"
 
 namespace {
 
 const QString kSystemFontFamily = QStringLiteral("Liberation Sans");
-const QString kApplicationIcon = QStringLiteral(":/ApplicationIcon.png");
+const QString kApplicationIcon = QStringLiteral(":/ApplicationIcon.ico");
 
 struct RuntimeState {
     QApplication* application = nullptr;
@@ -76,7 +76,7 @@ void RuntimeInit(int argc, char** argv)
     state.argc = argc;
     state.application = new QApplication(state.argc, argv);
     // The same look on every platform.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(CreateProgramStyle());
     // The program decides itself whether closing a window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 #ifndef Q_OS_WIN
@@ -87,7 +87,8 @@ void RuntimeInit(int argc, char** argv)
     }
 #endif
     // An application supplies its window icon as this resource.
-    if (QFile::exists(kApplicationIcon)) QApplication::setWindowIcon(QIcon(kApplicationIcon));
+    const QIcon icon = ApplicationIcon(kApplicationIcon);
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 std::exception_ptr CallFunctionWithExceptionHandling(RuntimeRoutine routine, void* argument)

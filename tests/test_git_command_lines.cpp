@@ -1,9 +1,10 @@
-// The Git command lines, composed for POSIX sh and for cmd.exe, and the
-// texts that they cannot carry.
+// The Git command lines, composed for POSIX sh and for cmd.exe, the texts
+// that they cannot carry, and the reading of the repository state line.
 #include <QtTest>
 
 #include "framework/Exceptions.h"
 #include "windows/repository/GitCommandLines.h"
+#include "windows/repository/RepositoryState.h"
 
 namespace {
 
@@ -257,6 +258,34 @@ private slots:
             QString(8191 - emptyLine - room * unitLength, 'x') + unit.repeated(room);
         QCOMPARE(Refusal(Line::Update, true, "C:\\p", fits), QString());
         QVERIFY(!Refusal(Line::Update, true, "C:\\p", fits + "x").isNull());
+    }
+
+    // The first line is the folder's path inside its working tree; the rest
+    // name unmerged paths. Git for Windows may end its lines with CR LF.
+    void repositoryState_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("atTop");
+        QTest::addColumn<QStringList>("unmerged");
+        QTest::newRow("top, clean") << QByteArray("\n") << true << QStringList();
+        QTest::newRow("inside another repository")
+            << QByteArray("project/\n") << false << QStringList();
+        QTest::newRow("top, unmerged") << QByteArray("\nhello.txt\nmy notes.txt\n") << true
+                                       << QStringList({"hello.txt", "my notes.txt"});
+        QTest::newRow("CR LF") << QByteArray("\r\nhello.txt\r\n") << true
+                               << QStringList{"hello.txt"};
+    }
+
+    void repositoryState()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(bool, atTop);
+        QFETCH(QStringList, unmerged);
+        const RepositoryState state = ReadRepositoryState(output.toStdString());
+        QCOMPARE(state.atTop, atTop);
+        QStringList paths;
+        for (const std::string& path : state.unmergedPaths) paths << QString::fromStdString(path);
+        QCOMPARE(paths, unmerged);
     }
 };
 

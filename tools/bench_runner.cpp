@@ -6,8 +6,8 @@
 //   bench_runner update FOLDER COMMENT       updates FOLDER with COMMENT;
 //                                            prints when the box showed and
 //                                            what it holds
-//   bench_runner update-line FOLDER COMMENT  prints the program's update line
-//                                            for FOLDER with COMMENT
+//   bench_runner update-lines FOLDER COMMENT prints the command lines that
+//                                            the update runs, one a line
 //
 // A measuring tool like the tests, it reaches into the widgets to click and
 // to watch.
@@ -95,16 +95,20 @@ int Update(const std::string& folder, const std::string& comment)
     return 0;
 }
 
-int PrintUpdateLine(const std::string& folder, const std::string& comment)
+// The lines that an update runs, one a line: first the one that reads the
+// repository's state, then the update itself.
+int PrintUpdateLines(const std::string& folder, const std::string& comment)
 {
     const std::string driveLetter = text::Left(folder, 2);
-    std::cout << UpdateCommandLine(CommandInterpreter::Platform(), driveLetter, folder, comment);
+    const auto interpreter = CommandInterpreter::Platform();
+    std::cout << RepositoryStateCommandLine(interpreter, driveLetter, folder) << '\n'
+              << UpdateCommandLine(interpreter, driveLetter, folder, comment) << '\n';
     return 0;
 }
 
 int Usage()
 {
-    std::cerr << "usage: bench_runner update|update-line FOLDER COMMENT\n";
+    std::cerr << "usage: bench_runner update|update-lines FOLDER COMMENT\n";
     return 2;
 }
 
@@ -112,7 +116,7 @@ int Dispatch(const std::vector<std::string>& arguments)
 {
     if (arguments.size() != 4) return Usage();
     if (arguments[1] == "update") return Update(arguments[2], arguments[3]);
-    if (arguments[1] == "update-line") return PrintUpdateLine(arguments[2], arguments[3]);
+    if (arguments[1] == "update-lines") return PrintUpdateLines(arguments[2], arguments[3]);
     return Usage();
 }
 

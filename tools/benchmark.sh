@@ -6,27 +6,39 @@
 #
 #   (a) the program's CPU time while a hook sleeps 5 s     goal: < 1 % of it
 #   (b) an update's wall time, click to result box, against goal: within 5 %
-#       the same line run directly by /bin/sh (medians of alternating rounds)
+#       the same lines run directly by /bin/sh (medians of alternating rounds)
 #   (c) a hook that prints 50 MB in lines, and (d) one     goal: the box within
 #       that prints it as one line: time from Git's end    1 s; peak memory
 #       to the box, and the program's peak memory           < 40 MB + 3 x output
+#   (e) start-up under Xvfb: time until the main window    goal: at most 1.2 x
+#       is on screen and the memory it then holds, against  the time and
+#       a minimal Qt 6 Widgets window built by the same     1.15 x the memory
+#       CMake (tools/minimal_window.cpp), run alternately;  of the minimal
+#       medians                                              window
 #
 # usage: tools/benchmark.sh [BUILD_DIR]    (default: build)
-# Needs: GNU time (/usr/bin/time, Debian package "time"), git, and the
-# bench_runner target built in BUILD_DIR. BENCH_ROUNDS sets the rounds of (b).
-# Exits 1 when a figure misses its goal.
+# Needs: GNU time (/usr/bin/time, Debian package "time"), git, Xvfb (Debian
+# package "xvfb"), and the targets bench_runner, minimal_window and
+# startup_probe built in BUILD_DIR. BENCH_ROUNDS sets the rounds of (b),
+# STARTUP_ROUNDS those of (e). Exits 1 when a figure misses its goal.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runner=$build/tools/bench_runner
 rounds=${BENCH_ROUNDS:-7}
-[ -x "$runner" ] || { echo "$runner is missing: build the bench_runner target" >&2; exit 2; }
+startup_rounds=${STARTUP_ROUNDS:-21}
+program=$build/Velmora\ Ravelock.exe
+for target in "$runner" "$build/tools/minimal_window" "$build/tools/startup_probe" "$program"; do
+  [ -x "$target" ] || { echo "$target is missing: build it in $build" >&2; exit 2; }
+done
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb" >&2; exit 2; }
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid"; rm -rf "$work"' EXIT
 
 # A Git of its own: no user or system settings, a fixed identity.
 export HOME=$work/home GIT_CONFIG_NOSYSTEM=1
@@ -91,12 +103,15 @@ program_update() {
   update "program round $1"
   field click_to_box_seconds "$run_output" >>"$work/program_times"
 }
+# The same lines as the program runs, one after the other.
 shell_update() {
   change "shell round $1"
-  local line start=$EPOCHREALTIME
-  line=$("$runner" update-line "$repository" "shell round $1")
+  local lines start line
+  mapfile -t lines < <("$runner" update-lines "$repository" "shell round $1")
   start=$EPOCHREALTIME
-  sh -c "$line" >/dev/null 2>&1 || { echo "the direct update failed" >&2; exit 1; }
+  for line in "${lines[@]}"; do
+    sh -c "$line" >/dev/null 2>&1 || { echo "the direct update failed: $line" >&2; exit 1; }
+  done
   awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN { print e - s }' >>"$work/shell_times"
 }
 : >"$work/program_times"
@@ -131,11 +146,40 @@ lines_delay=$huge_delay lines_rss=$huge_rss
 huge_output "head -c $output_bytes /dev/zero | tr '\\0' x" "one line"
 line_delay=$huge_delay line_rss=$huge_rss
 
+# (e) Start-up on an X display of its own, without a window manager, so
+# that only the measured program draws.
+# Xvfb picks a free display and names it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=:$(cat "$work/display")
+startup() {
+  DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/tools/startup_probe" "$1" >"$work/probe"
+  field on_screen_ms "$(cat "$work/probe")" >>"$work/$2_times"
+  field peak_rss_kib "$(cat "$work/probe")" >>"$work/$2_memory"
+}
+: >"$work/program_times" && : >"$work/program_memory"
+: >"$work/minimal_times" && : >"$work/minimal_memory"
+for round in $(seq "$startup_rounds"); do
+  if ((round % 2)); then
+    startup "$program" program && startup "$build/tools/minimal_window" minimal
+  else
+    startup "$build/tools/minimal_window" minimal && startup "$program" program
+  fi
+done
+program_start=$(median <"$work/program_times")
+minimal_start=$(median <"$work/minimal_times")
+program_memory=$(median <"$work/program_memory")
+minimal_memory=$(median <"$work/minimal_memory")
+start_ratio=$(awk -v p="$program_start" -v m="$minimal_start" 'BEGIN { printf "%.2f", p / m }')
+memory_ratio=$(awk -v p="$program_memory" -v m="$minimal_memory" 'BEGIN { printf "%.3f", p / m }')
+
 results=(
   "$(verdict "$cpu_percent" 1)"
   "$(verdict "$update_percent" 5)"
   "$(verdict "$lines_delay" 1)" "$(verdict "$lines_rss" "$huge_limit")"
   "$(verdict "$line_delay" 1)" "$(verdict "$line_rss" "$huge_limit")"
+  "$(verdict "$start_ratio" 1.2001)" "$(verdict "$memory_ratio" 1.1501)"
 )
 row() { printf '%-44s %-38s %-16s %s\n' "$@"; }
 row "figure" "measured" "goal" "result"
@@ -148,6 +192,11 @@ row "(c) 50 MB in lines: Git's end to box" "$(milliseconds "$lines_delay")" "< 1
 row "    peak memory" "$((lines_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[3]}"
 row "(d) 50 MB on one line: Git's end to box" "$(milliseconds "$line_delay")" "< 1 s" "${results[4]}"
 row "    peak memory" "$((line_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[5]}"
+row "(e) start-up, window on screen, median of $startup_rounds" \
+  "$(awk -v p="$program_start" -v m="$minimal_start" 'BEGIN { printf "%.1f ms vs minimal %.1f ms", p, m }') (${start_ratio} x)" \
+  "<= 1.2 x" "${results[6]}"
+row "    memory then" "$((program_memory / 1024)) MiB vs $((minimal_memory / 1024)) MiB (${memory_ratio} x)" \
+  "<= 1.15 x" "${results[7]}"
 echo "(GNU time counts CPU in 10 ms steps)"
 
 [[ " ${results[*]} " != *" MISS "* ]]

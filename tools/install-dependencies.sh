@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   binutils-mingw-w64-x86-64 python3 clang-format
   python3-yaml
+  libxcb-damage0-dev
 )
 
 missing=()

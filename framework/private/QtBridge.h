@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the framework's plain types and Qt's, for the
-// framework's own sources only.
+// framework and its tests.
 #include "framework/private/FrameworkOnly.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt side of a DesktopWindow: a QMainWindow whose central widget is the
 // content area that holds the controls, with the menu bar above it. For the
-// framework's own sources only.
+// framework and its tests.
 #include "framework/private/FrameworkOnly.h"
 
 #include <QMainWindow>
