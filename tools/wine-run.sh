@@ -5,10 +5,8 @@
 # The Wine prefix (WINEPREFIX, by default build-windows/wine-prefix) is made
 # on first use: 64-bit, without the Mono and Gecko installers' prompts, with
 # the Windows user-interface fonts mapped to Liberation Sans, the font that
-# the Linux build measures captions in (metric-compatible with Arial), and
-# Consolas, which Wine lacks, to Liberation Mono: Qt 6.4's font fallback for
-# a missing Consolas crashes under Wine. A crash ends the program at once
-# instead of waiting in Wine's debugger.
+# the Linux build measures captions in (metric-compatible with Arial). A
+# crash ends the program at once instead of waiting in Wine's debugger.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,7 +28,6 @@ REGEDIT4
 "MS Shell Dlg"="Liberation Sans"
 "MS Shell Dlg 2"="Liberation Sans"
 "MS Sans Serif"="Liberation Sans"
-"Consolas"="Liberation Mono"
 
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
 "Auto"="1"

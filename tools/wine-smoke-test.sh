@@ -5,8 +5,8 @@
 #   325 high below its menu bar;
 # - Help > About opens the About window, 234 x 398;
 # - File > Exit ends the program with status 0;
-# - no caption of the three windows is clipped, measured in the prefix's
-#   user-interface font (build-windows/check_captions.exe).
+# - no caption of the main and About windows is clipped, measured in the
+#   prefix's user-interface font (build-windows/check_captions.exe).
 # Prints the time from launch until the main window is on screen, for the
 # first and the second start in a ready Wine prefix.
 #
@@ -61,10 +61,11 @@ bash "$root/tools/wine-run.sh" cmd /c exit 0
 
 # WIDTH HEIGHT of an X window.
 size_of() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'; }
-# Waits for a visible top-level window with exactly this title; prints its id.
+# Waits up to SECONDS (default 30) for a visible top-level window with
+# exactly this title; prints its id.
 wait_for_window() {
   local window
-  for _ in $(seq 600); do
+  for _ in $(seq $((${2:-30} * 20))); do
     window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && echo "$window" && return 0
     sleep 0.05
@@ -97,7 +98,15 @@ keys_to() {
 }
 
 exit_program() {
-  keys_to "$main_window" alt+f x
+  # As for Help > About: a lost key is pressed again.
+  for _ in 1 2 3; do
+    keys_to "$main_window" alt+f x
+    for _ in $(seq 100); do
+      kill -0 "$program_pid" 2>/dev/null || break 2
+      sleep 0.05
+    done
+    xdotool key Escape
+  done
   local status=0
   wait "$program_pid" || status=$?
   check "exit status after File > Exit" "$status" 0
@@ -120,8 +129,13 @@ if start_program "first start"; then
     fail "main window height $height: no 325-pixel area below a menu bar"
   fi
 
-  keys_to "$main_window" alt+h Return
-  about=$(wait_for_window "About") || true
+  # A key pressed before the window takes input is lost: try again.
+  about=
+  for _ in 1 2 3; do
+    keys_to "$main_window" alt+h Return
+    about=$(wait_for_window "About" 5) && break
+    xdotool key Escape
+  done
   if [[ -n $about ]]; then
     check "About window size" "$(size_of "$about")" "234 398"
   else
