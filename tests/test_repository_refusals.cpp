@@ -145,6 +145,44 @@ private slots:
         QVERIFY(!QFile::exists(folder + "/.GitHub"));
     }
 
+    void updateRefusesAnotherBranch_data()
+    {
+        QTest::addColumn<QStringList>("switchTo");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a branch of its own")
+            << QStringList{"switch", "--quiet", "-c", "feature"} << "is on branch \"feature\"";
+        QTest::newRow("detached HEAD") << QStringList{"switch", "--quiet", "--detach"}
+                                       << "is not on any branch (its HEAD is detached)";
+    }
+
+    // The commit would go to that branch, and the push of main would report
+    // success with the change unpublished.
+    void updateRefusesAnotherBranch()
+    {
+        QFETCH(QStringList, switchTo);
+        QFETCH(QString, where);
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString remote = sandbox->remotePath("alice", "demo");
+        QCOMPARE(RunGit(folder, switchTo).exitCode, 0);
+        WriteFile(folder + "/hello.txt", "not to be staged\n");
+        const QByteArray head = GitOutput(folder, {"rev-parse", "HEAD"});
+        const QList<QByteArray> published = CommitMessages(remote);
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, kSponsorLink);
+
+        const ClickResult result = window->click("btnUpdateRepo");
+        QCOMPARE(result.messages,
+                 QStringList{"Update publishes branch main, but the repository " + where +
+                             ". Please switch to branch main first, then update "
+                             "again."});
+        QCOMPARE(GitOutput(folder, {"diff", "--cached", "--name-only"}), QByteArray());
+        QCOMPARE(GitOutput(folder, {"rev-parse", "HEAD"}), head);
+        QCOMPARE(CommitMessages(remote), published);
+        QVERIFY(!QFile::exists(folder + "/.GitHub"));
+    }
+
     // The field takes a comment of any length, and the longest one that the
     // system can carry reaches Git whole; one character more is refused with
     // the operation's own message, before the sponsor file is written.

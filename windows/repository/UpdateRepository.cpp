@@ -31,15 +31,22 @@ bool HoldsGitEntry(const std::string& repoPath)
 
 // Why the repository must not be updated as it is; the empty text when it
 // may. "git add ." would mark conflicted files resolved and publish their
-// conflict markers.
+// conflict markers; on any branch but main, the commit would go to that
+// branch and the push of main would leave it unpublished.
 std::string Refusal(const RepositoryState& state)
 {
     if (!state.atTop) return kNotRepositoryTop;
-    if (state.unmergedPaths.empty()) return {};
-    std::string message =
-        "Please resolve the merge conflicts in these files first, then update again:";
-    for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
-    return message;
+    if (!state.unmergedPaths.empty()) {
+        std::string message =
+            "Please resolve the merge conflicts in these files first, then update again:";
+        for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
+        return message;
+    }
+    if (state.branch == "main") return {};
+    const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
+                                                   : "is on branch \"" + state.branch + "\"";
+    return "Update publishes branch main, but the repository " + where +
+           ". Please switch to branch main first, then update again.";
 }
 
 }  // namespace
