@@ -84,7 +84,7 @@ void ravelock::winGitHub::CreateNewRepository()
         MessageBox(error.Message());
         return;
     }
-    WriteSponsorFile(SponsorFileMode::Keep);
+    WriteSponsorFile(repoPath, SponsorFileMode::Keep);
     if (!WriteReadme(repoPath, *repositoryName)) return;
 
     Shell shell;

@@ -54,8 +54,11 @@ std::string Refusal(const RepositoryState& state)
 void ravelock::winGitHub::UpdateRepository()
 {
     Shell shell;
+    // The folder may be changed while the state line runs; the update stays
+    // with the one it began on.
+    const std::string folder = repoPath;
     const std::string comment = TextFieldCommit()->Text();
-    if (repoPath.empty()) {
+    if (folder.empty()) {
         MessageBox("Please select a directory first.");
         return;
     }
@@ -64,7 +67,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox("Please enter a commit message.");
         return;
     }
-    if (!HoldsGitEntry(repoPath)) {
+    if (!HoldsGitEntry(folder)) {
         MessageBox(kNotRepositoryTop);
         return;
     }
@@ -74,8 +77,8 @@ void ravelock::winGitHub::UpdateRepository()
     std::string stateLine;
     std::string updateLine;
     try {
-        updateLine = UpdateCommandLine(interpreter, driveLetter, repoPath, comment);
-        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, repoPath);
+        updateLine = UpdateCommandLine(interpreter, driveLetter, folder, comment);
+        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, folder);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
@@ -89,7 +92,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(refusal);
         return;
     }
-    WriteSponsorFile(SponsorFileMode::Rewrite);
+    WriteSponsorFile(folder, SponsorFileMode::Rewrite);
 
     const auto result = RunCommandLine(shell, updateLine);
     // A rejected push must not read as a success.
