@@ -295,10 +295,23 @@ private slots:
         QCOMPARE(FolderSnapshot(folder + "/.GitHub"), expected);
     }
 
-    // Another folder chosen while the update's first Git step still runs:
-    // the sponsor file goes into the folder being updated, and nowhere else.
-    void sponsorFileGoesToTheFolderBeingUpdated()
+    void filesGoToTheFolderTheOperationBeganOn_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("update") << "btnUpdateRepo"
+                                << "Git update completed: ";
+        QTest::newRow("new repository, in a repository already") << "btnCreateRepo"
+                                                                 << "Git says:\n";
+    }
+
+    // Another folder chosen while the operation's first Git step, which reads
+    // the repository's state, still runs: the files go into the folder that
+    // the operation began on, and nowhere else.
+    void filesGoToTheFolderTheOperationBeganOn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, done);
         const QString folder = publishedFolder();
         QVERIFY(!folder.isEmpty());
         const QString other = sandbox->createFolder("other");
@@ -323,11 +336,11 @@ private slots:
             chosen = true;
         });
         chooser.start(10);
-        const ClickResult result = window->click("btnUpdateRepo");
+        const ClickResult result = window->click(qPrintable(button));
         chooser.stop();
 
         QVERIFY(chosen);
-        QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
+        QVERIFY2(result.showedOne(done), qPrintable(result.shown()));
         QCOMPARE(FolderEntries(other), QStringList());
         const QString remote = sandbox->remotePath("alice", "demo");
         QCOMPARE(ReadFundingFile(GitOutput(remote, {"show", "main:.GitHub/FUNDING.yml"})).text,

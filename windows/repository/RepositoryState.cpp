@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+
 RepositoryState ReadRepositoryState(const std::string& output)
 {
     RepositoryState state;
@@ -22,4 +25,18 @@ RepositoryState ReadRepositoryState(const std::string& output)
         }
     }
     return state;
+}
+
+bool HoldsGitEntry(const std::string& folder)
+{
+    return FolderItem(folder, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
+}
+
+std::string UnresolvedConflicts(const RepositoryState& state, const std::string& again)
+{
+    if (state.unmergedPaths.empty()) return {};
+    std::string message =
+        "Please resolve the merge conflicts in these files first, then " + again + ":";
+    for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
+    return message;
 }

@@ -15,3 +15,13 @@ struct RepositoryState {
 };
 
 RepositoryState ReadRepositoryState(const std::string& output);
+
+// Whether the folder holds a .git entry of its own; a .git file, as in
+// worktrees and submodules, counts as well.
+bool HoldsGitEntry(const std::string& folder);
+
+// The message that names the files with unresolved merge conflicts and asks
+// to resolve them, then to do what again says ("update again"); the empty
+// text when there are none. "git add ." would mark those files resolved and
+// publish their conflict markers.
+std::string UnresolvedConflicts(const RepositoryState& state, const std::string& again);

@@ -2,10 +2,8 @@
 // push branch main.
 #include "framework/DesktopTextField.h"
 #include "framework/Exceptions.h"
-#include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Shell.h"
-#include "framework/Text.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
 #include "windows/repository/RepositoryState.h"
@@ -23,25 +21,14 @@ constexpr char kNotRepositoryTop[] =
     "holds the repository's .git, or make this one a repository with \"Commit Directory as New "
     "Repository\".";
 
-bool HoldsGitEntry(const std::string& repoPath)
-{
-    // A .git file, as in worktrees and submodules, counts as well.
-    return FolderItem(repoPath, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
-}
-
 // Why the repository must not be updated as it is; the empty text when it
-// may. "git add ." would mark conflicted files resolved and publish their
-// conflict markers; on any branch but main, the commit would go to that
-// branch and the push of main would leave it unpublished.
+// may. On any branch but main, the commit would go to that branch and the
+// push of main would leave it unpublished.
 std::string Refusal(const RepositoryState& state)
 {
     if (!state.atTop) return kNotRepositoryTop;
-    if (!state.unmergedPaths.empty()) {
-        std::string message =
-            "Please resolve the merge conflicts in these files first, then update again:";
-        for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
-        return message;
-    }
+    if (std::string conflicts = UnresolvedConflicts(state, "update again"); !conflicts.empty())
+        return conflicts;
     if (state.branch == "main") return {};
     const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
                                                    : "is on branch \"" + state.branch + "\"";
