@@ -93,8 +93,8 @@ std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
 {
     return WholeLine(interpreter,
                      InFolder(interpreter, driveLetter, repoPath,
-                              "git rev-parse --show-prefix && git -c core.quotePath=false diff"
-                              " --name-only --diff-filter=U"),
+                              "git rev-parse --show-prefix && git branch --show-current && git -c"
+                              " core.quotePath=false diff --name-only --diff-filter=U"),
                      "The folder's path is", "it");
 }
 
