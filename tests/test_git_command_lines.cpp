@@ -63,7 +63,8 @@ private slots:
         QTest::addColumn<QString>("line");
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
-        const QString tail = ") && git pull origin main && git push origin main";
+        const QString tail =
+            ") && git pull --no-rebase --no-edit origin main && git push origin main";
         // A network folder's drive, mapped by pushd, is removed again.
         const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
@@ -199,7 +200,7 @@ private slots:
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
-               "command line would be 200119 bytes long, and this system takes at most ";
+               "command line would be 200141 bytes long, and this system takes at most ";
         QTest::newRow("long names, cmd")
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
