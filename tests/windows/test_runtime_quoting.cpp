@@ -3,9 +3,8 @@
 // argv unchanged, alone or beside others.
 //
 // cmd.exe's caret layer above it is table-tested in tests/test_commandline.cpp
-// against the documented rules of Windows' cmd.exe. Wine's cmd parses carets
-// differently (^"a b^" splits there, not on Windows), so it is no judge of
-// that layer and it is not run here.
+// against Windows' documented rules, not here: Wine's cmd parses carets
+// differently.
 #include <windows.h>
 
 #include <cstdio>
