@@ -20,8 +20,9 @@ export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine-prefix}
 work=$(mktemp -d)
 pids=()
 cleanup() {
+  # Wine's processes first, while their display is still there.
+  timeout 30 wineserver -k 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  WINEPREFIX=$WINEPREFIX timeout 30 wineserver -k 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
