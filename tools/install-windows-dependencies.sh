@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   dpkg-dev cmake ninja-build python3 qt6-base-dev-tools
-  wine wine64 xvfb openbox xdotool x11-utils fonts-liberation2
+  wine wine64 xvfb openbox xdotool x11-utils xclip fontconfig fonts-liberation2
+  fonts-symbola
 )
 
 as_root=()

@@ -4,9 +4,12 @@
 # - the main window "Velmora Ravelock", 600 pixels wide, its controls' area
 #   325 high below its menu bar;
 # - Help > About opens the About window, 234 x 398;
+# - Help > License Agreement opens the licence window, 600 x 576, whose text
+#   (copied from it with Ctrl+A, Ctrl+C) begins with its heading and holds
+#   its seven emoji; its OK button closes it;
 # - File > Exit ends the program with status 0;
-# - no caption of the main and About windows is clipped, measured in the
-#   prefix's user-interface font (build-windows/check_captions.exe).
+# - no caption of the main, About and licence windows is clipped, measured
+#   in the prefix's user-interface font (build-windows/check_captions.exe).
 # Prints the time from launch until the main window is on screen, for the
 # first and the second start in a ready Wine prefix.
 #
@@ -69,6 +72,14 @@ wait_for_window() {
   for _ in $(seq $((${2:-30} * 20))); do
     window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && echo "$window" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Waits up to 5 seconds for the window to be gone or hidden.
+wait_until_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.05
   done
   return 1
@@ -141,6 +152,45 @@ if start_program "first start"; then
     check "About window size" "$(size_of "$about")" "234 398"
   else
     fail "Help > About opened no window titled \"About\""
+  fi
+
+  licence=
+  for _ in 1 2 3; do
+    keys_to "$main_window" alt+h Down Return
+    licence=$(wait_for_window "License Agreement" 5) && break
+    xdotool key Escape
+  done
+  if [[ -n $licence ]]; then
+    check "licence window size" "$(size_of "$licence")" "600 576"
+    # Its text through Wine's clipboard, after a click into the text area;
+    # as for the menus, a lost click or key is tried again.
+    for _ in 1 2 3; do
+      xdotool mousemove --window "$licence" 300 500 click 1
+      keys_to "$licence" ctrl+a ctrl+c
+      timeout 10 xclip -selection clipboard -o 2>/dev/null | tr -d '\r' >"$work/licence.txt" || true
+      [[ -s $work/licence.txt ]] && break
+    done
+    # As UTF-8 bytes, whatever the locale: U+1F4C4 on the first line; the
+    # text's seven emoji U+1F4C4, U+1F4A1, U+2696 U+FE0F, U+26A0 U+FE0F,
+    # U+1F4AC, U+1F310 and U+2709 U+FE0F.
+    check "licence text's first line" "$(head -n 1 "$work/licence.txt")" \
+      $'\xf0\x9f\x93\x84 Donationware License Agreement'
+    missing=
+    for emoji in $'\xf0\x9f\x93\x84' $'\xf0\x9f\x92\xa1' $'\xe2\x9a\x96\xef\xb8\x8f' \
+      $'\xe2\x9a\xa0\xef\xb8\x8f' $'\xf0\x9f\x92\xac' $'\xf0\x9f\x8c\x90' \
+      $'\xe2\x9c\x89\xef\xb8\x8f'; do
+      grep -qF "$emoji" "$work/licence.txt" || missing+=" $emoji"
+    done
+    check "emoji missing from the licence text" "${missing:-none}" none
+    # OK: 84 x 24 at (505, 543) of the window's 600 x 576.
+    xdotool mousemove --window "$licence" 547 555 click 1
+    if wait_until_gone "License Agreement"; then
+      pass "OK closed the licence window"
+    else
+      fail "the licence window is still shown after OK"
+    fi
+  else
+    fail "Help > License Agreement opened no window titled \"License Agreement\""
   fi
   exit_program
 fi

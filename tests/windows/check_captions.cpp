@@ -1,14 +1,9 @@
-// Builds the main window and the About window and checks that every one-line
-// caption fits its control, measured in the user-interface font of the system
-// it runs on. Run under Wine, whose prefix maps the Windows user-interface
-// fonts to Liberation Sans, it measures as Qt for Windows does. Prints each
-// caption that does not fit and a count; exits 1 if any does not.
-//
-// The licence window (one caption, "OK") is left out: under Wine, Qt 6.4
-// for Windows crashes in its font fallback for the symbols in the licence
-// text (QWindowsFontEngine::getCMap reads the outline metrics' names of the
-// fallback font), now and then or at every run, depending on Wine's font
-// cache.
+// Builds the main window, the About window and the licence window and
+// checks that every one-line caption fits its control, measured in the
+// user-interface font of the system it runs on. Run under Wine, whose prefix
+// maps the Windows user-interface fonts to Liberation Sans, it measures as
+// Qt for Windows does. Prints each caption that does not fit and a count;
+// exits 1 if any does not.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +16,7 @@
 #include "app/Startup.h"
 #include "framework/Runtime.h"
 #include "windows/about/winAbout.h"
+#include "windows/licence/winLicense.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
@@ -59,6 +55,7 @@ int main()
     NewAppInstance();
     winGitHub();
     winAbout();
+    winLicense();
 
     int fitting = 0;
     int clipped = 0;
