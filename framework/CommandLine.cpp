@@ -67,29 +67,6 @@ std::size_t PosixLineLimit()
 #endif
 }
 
-// The C run-time's argument rules (Microsoft's "Parsing C++ command-line
-// arguments"): a run of N backslashes before a double quote stands for N/2
-// backslashes, an odd one for the quote itself; elsewhere backslashes are
-// literal. So 2N+1 backslashes before an inner quote, 2N before the closing
-// quote, the rest unchanged.
-std::string QuoteForRuntime(const std::string& argument)
-{
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        quoted += c;
-        backslashes = 0;
-    }
-    quoted.append(2 * backslashes, '\\');
-    quoted += '"';
-    return quoted;
-}
-
 // cmd.exe's own characters, each taken literally after a caret, cmd.exe's
 // escape character (Microsoft's documentation of cmd). Escaping every double
 // quote too keeps cmd.exe out of its quoted mode, in which a caret would stay
@@ -112,6 +89,29 @@ std::string EscapeForCmd(const std::string& line)
 }  // namespace
 
 namespace commandline {
+
+// The C run-time's argument rules (Microsoft's "Parsing C++ command-line
+// arguments"): a run of N backslashes before a double quote stands for N/2
+// backslashes, an odd one for the quote itself; elsewhere backslashes are
+// literal. So 2N+1 backslashes before an inner quote, 2N before the closing
+// quote, the rest unchanged.
+std::string QuoteForRuntime(const std::string& argument)
+{
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted.append(2 * backslashes, '\\');
+    quoted += '"';
+    return quoted;
+}
 
 std::string QuotePosix(const std::string& argument)
 {

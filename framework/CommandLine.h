@@ -11,6 +11,10 @@ namespace commandline {
 // POSIX sh: single quotes, with each ' written as '\''.
 std::string QuotePosix(const std::string& argument);
 
+// One argument of a Windows command line, quoted by the C run-time's rules
+// (backslashes doubled before a quote), as a program's argv receives it.
+std::string QuoteForRuntime(const std::string& argument);
+
 // cmd.exe run with delayed expansion off: the argument quoted by the C
 // run-time's rules (backslashes doubled before a quote), then every
 // character that cmd.exe treats as its own escaped with ^.

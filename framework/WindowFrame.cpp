@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "framework/PropertySetters.h"
@@ -157,16 +158,18 @@ void WindowFrame::SetMenuBar(QMenuBar* bar)
 
 void WindowFrame::Show()
 {
+    const bool shownAlready = window_->isVisible();
+    if (!shownAlready) FitOnScreen();
     if (!placed_ && centred_) {
         // The placement a layout asks for with DefaultLocation 2: the middle
-        // of the screen.
+        // of the screen, its title bar never above the screen's top.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        window_->move(screen.center() - window_->rect().center());
+        const QPoint centred = screen.center() - window_->rect().center();
+        window_->move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     }
     placed_ = true;
     // A new window comes up in front by itself; one shown already is brought
     // there.
-    const bool shownAlready = window_->isVisible();
     if (fullScreen_) {
         window_->showFullScreen();
     } else {
@@ -175,6 +178,20 @@ void WindowFrame::Show()
     if (!shownAlready) return;
     window_->raise();
     window_->activateWindow();
+}
+
+void WindowFrame::FitOnScreen()
+{
+    if (!resizeable_) return;
+    const QRect screen = window_->screen()->availableGeometry();
+    // The platform's frame is not known before the window first shows;
+    // reckon with a title bar and a border of the style's sizes.
+    const QStyle* style = window_->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize fitted =
+        window_->size().boundedTo(screen.size() - frame).expandedTo(window_->minimumSize());
+    if (fitted != window_->size()) window_->resize(fitted);
 }
 
 void WindowFrame::PlaceBeside(WindowFrame& other)

@@ -13,7 +13,11 @@ class TestCommandLine : public QObject {
 
 private slots:
     // Each row: the text, its exact sh quoting and its exact cmd.exe quoting
-    // (a null cmd text: QuoteCmd refuses it).
+    // (a null cmd text: QuoteCmd refuses it). The cmd.exe column follows the
+    // documented rules of Windows' cmd.exe; Wine's cmd parses carets
+    // differently (^"a b^" splits there, not on Windows), so it is no judge
+    // of the caret layer. The C run-time layer below it is round-tripped
+    // through a real CreateProcess in tests/windows/test_runtime_quoting.cpp.
     void quoting_data()
     {
         QTest::addColumn<QByteArray>("text");

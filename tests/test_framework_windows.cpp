@@ -257,6 +257,25 @@ private slots:
         other->Close();
     }
 
+    // Larger than the screen's free area, a resizeable window starts at the
+    // size that fits, whole on the screen, so no control is out of reach.
+    void resizeableWindowStartsWithinTheScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        auto window = std::make_shared<TestWindow>(
+            PropertyList{{"Width", std::int64_t{screen.width() / 2}},
+                         {"Height", std::int64_t{screen.height() + 200}},
+                         {"DefaultLocation", std::int64_t{2}},
+                         {"Visible", true}});
+        window->Construct();
+        QWidget* widget = QtSide::Widget(*window);
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        QVERIFY(screen.contains(widget->frameGeometry()));
+        QCOMPARE(window->Width(), screen.width() / 2);
+        QVERIFY(window->Height() < screen.height());
+        window->Close();
+    }
+
     void sizesAreThoseOfTheContentArea()
     {
         auto window = std::make_shared<TestWindow>(PropertyList{{"Width", std::int64_t{600}},

@@ -63,7 +63,8 @@ private slots:
         QTest::addColumn<QString>("line");
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
-        const QString tail = ") && git pull origin main && git push origin main";
+        const QString tail =
+            ") && git pull --no-rebase --no-edit origin main && git push origin main";
         // A network folder's drive, mapped by pushd, is removed again.
         const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
@@ -104,8 +105,8 @@ private slots:
                    tail;
 
         const QString state =
-            " && git rev-parse --show-prefix && git -c core.quotePath=false diff --name-only"
-            " --diff-filter=U";
+            " && git rev-parse --show-prefix && git branch --show-current && git -c"
+            " core.quotePath=false diff --name-only --diff-filter=U";
         QTest::newRow("state, posix") << Line::State << false << "/h"
                                       << "/home/me/p q"
                                       << ""
@@ -199,7 +200,7 @@ private slots:
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
-               "command line would be 200119 bytes long, and this system takes at most ";
+               "command line would be 200141 bytes long, and this system takes at most ";
         QTest::newRow("long names, cmd")
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
@@ -260,19 +261,22 @@ private slots:
         QVERIFY(!Refusal(Line::Update, true, "C:\\p", fits + "x").isNull());
     }
 
-    // The first line is the folder's path inside its working tree; the rest
-    // name unmerged paths. Git for Windows may end its lines with CR LF.
+    // The first line is the folder's path inside its working tree, the
+    // second the current branch (empty when HEAD is detached); the rest name
+    // unmerged paths. Git for Windows may end its lines with CR LF.
     void repositoryState_data()
     {
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<bool>("atTop");
+        QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("unmerged");
-        QTest::newRow("top, clean") << QByteArray("\n") << true << QStringList();
+        QTest::newRow("top, clean") << QByteArray("\nmain\n") << true << "main" << QStringList();
         QTest::newRow("inside another repository")
-            << QByteArray("project/\n") << false << QStringList();
-        QTest::newRow("top, unmerged") << QByteArray("\nhello.txt\nmy notes.txt\n") << true
-                                       << QStringList({"hello.txt", "my notes.txt"});
-        QTest::newRow("CR LF") << QByteArray("\r\nhello.txt\r\n") << true
+            << QByteArray("project/\nmain\n") << false << "main" << QStringList();
+        QTest::newRow("detached") << QByteArray("\n\n") << true << "" << QStringList();
+        QTest::newRow("top, unmerged") << QByteArray("\nmain\nhello.txt\nmy notes.txt\n") << true
+                                       << "main" << QStringList({"hello.txt", "my notes.txt"});
+        QTest::newRow("CR LF") << QByteArray("\r\nfeature\r\nhello.txt\r\n") << true << "feature"
                                << QStringList{"hello.txt"};
     }
 
@@ -280,9 +284,11 @@ private slots:
     {
         QFETCH(QByteArray, output);
         QFETCH(bool, atTop);
+        QFETCH(QString, branch);
         QFETCH(QStringList, unmerged);
         const RepositoryState state = ReadRepositoryState(output.toStdString());
         QCOMPARE(state.atTop, atTop);
+        QCOMPARE(QString::fromStdString(state.branch), branch);
         QStringList paths;
         for (const std::string& path : state.unmergedPaths) paths << QString::fromStdString(path);
         QCOMPARE(paths, unmerged);

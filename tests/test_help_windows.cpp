@@ -236,6 +236,23 @@ private slots:
         licence->Close();
     }
 
+    // Neither window's layout asks for a title-bar button. Without
+    // CustomizeWindowHint, Qt would ask the window manager for them all.
+    void helpWindowsAskForABareTitleBar()
+    {
+        const auto about = winAbout();
+        const auto licence = winLicense();
+        for (const DesktopWindow* window : {static_cast<DesktopWindow*>(about.get()),
+                                            static_cast<DesktopWindow*>(licence.get())}) {
+            const Qt::WindowFlags flags = QtSide::Widget(*window)->windowFlags();
+            QVERIFY(flags.testFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowFullscreenButtonHint | Qt::FramelessWindowHint)));
+        }
+        licence->Close();
+    }
+
     void closeRequestHidesAboutAndClosesTheLicence()
     {
         // What a window manager's close (Alt+F4) does, though neither window

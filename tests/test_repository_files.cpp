@@ -295,6 +295,58 @@ private slots:
         QCOMPARE(FolderSnapshot(folder + "/.GitHub"), expected);
     }
 
+    void filesGoToTheFolderTheOperationBeganOn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("update") << "btnUpdateRepo"
+                                << "Git update completed: ";
+        QTest::newRow("new repository, in a repository already") << "btnCreateRepo"
+                                                                 << "Git says:\n";
+    }
+
+    // Another folder chosen while the operation's first Git step, which reads
+    // the repository's state, still runs: the files go into the folder that
+    // the operation began on, and nowhere else.
+    void filesGoToTheFolderTheOperationBeganOn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, done);
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString other = sandbox->createFolder("other");
+        // Git asks this monitor which files changed; its first answer comes
+        // late, and the other folder is chosen meanwhile.
+        const QString asked = sandbox->root() + "/monitor-asked";
+        const QString monitor = sandbox->root() + "/monitor.sh";
+        WriteFile(monitor, "#!/bin/sh\nif [ ! -e '" + asked.toUtf8() + "' ]; then : > '" +
+                               asked.toUtf8() + "'; sleep 2; fi\nexit 1\n");
+        QVERIFY(
+            QFile::setPermissions(monitor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(RunGit(folder, {"config", "core.fsmonitor", monitor}).exitCode, 0);
+        WriteFile(folder + "/hello.txt", "hello again\n");
+        prepare(folder);
+
+        bool chosen = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&] {
+            if (chosen || !QFile::exists(asked)) return;
+            // What the folder dialog sets.
+            winGitHub()->repoPath = other.toStdString();
+            chosen = true;
+        });
+        chooser.start(10);
+        const ClickResult result = window->click(qPrintable(button));
+        chooser.stop();
+
+        QVERIFY(chosen);
+        QVERIFY2(result.showedOne(done), qPrintable(result.shown()));
+        QCOMPARE(FolderEntries(other), QStringList());
+        const QString remote = sandbox->remotePath("alice", "demo");
+        QCOMPARE(ReadFundingFile(GitOutput(remote, {"show", "main:.GitHub/FUNDING.yml"})).text,
+                 QByteArray(kLink));
+    }
+
     // The text keeps its exact bytes where nothing needs escaping, as a file
     // written by hand would.
     void plainTextStaysAsTyped()

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Remote { Missing, Removed, Rejecting, Diverged };
+enum class Remote { Missing, Removed, Rejecting };
 
 void WriteHook(const QString& repository, const QString& name, const QByteArray& script)
 {
@@ -134,9 +134,6 @@ private slots:
         QTest::newRow("update, push rejected")
             << "btnUpdateRepo" << Remote::Rejecting << "Git update failed: "
             << "remote: rejected by policy";
-        QTest::newRow("update, pull finds diverged branches")
-            << "btnUpdateRepo" << Remote::Diverged << "Git update failed: "
-            << "divergent branches";
         QTest::newRow("new repository, remote missing")
             << "btnCreateRepo" << Remote::Missing << "Git says:\n"
             << "does not appear to be a git repository";
@@ -158,7 +155,6 @@ private slots:
             if (remote == Remote::Removed) QVERIFY(QDir(bare).removeRecursively());
             if (remote == Remote::Rejecting)
                 WriteHook(bare, "pre-receive", "echo rejected by policy\nexit 1\n");
-            if (remote == Remote::Diverged) QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
         }
         WriteFile(folder + "/hello.txt", "hello again\n");
         window->chooseFolder(folder);
@@ -168,8 +164,6 @@ private slots:
                  qPrintable(result.shown()));
         // Nothing after the failing command ran: the change was not pushed.
         if (remote == Remote::Rejecting) QCOMPARE(CommitMessages(bare).size(), 1);
-        if (remote == Remote::Diverged)
-            QCOMPARE(CommitMessages(bare), QList<QByteArray>({"Their change\n", "first commit\n"}));
     }
 
     // A commit whose push failed waits in the folder: the next update, with
@@ -197,6 +191,37 @@ private slots:
                  qPrintable(idle.shown()));
         QCOMPARE(CommitMessages(bare).size(), 2);
         QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("2\n"));
+    }
+
+    // GitHub holds a commit that the folder lacks (a README edited on the
+    // web): the update merges it and publishes both. When the two touch the
+    // same lines, the merge stops at the conflict, nothing is pushed, and the
+    // next update names the conflicted file instead of publishing markers.
+    void divergedBranchesAreJoined()
+    {
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString bare = sandbox->remotePath("alice", "demo");
+        QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
+        const ClickResult merged = update(folder, "Mine");
+        QVERIFY2(merged.showedOne("Git update completed: ") &&
+                     merged.messages[0].contains("main -> main"),
+                 qPrintable(merged.shown()));
+        QCOMPARE(TrackedFiles(bare), QStringList({"hello.txt", "other.txt"}));
+        QCOMPARE(GitOutput(bare, {"show", "main:hello.txt"}), QByteArray("hello again\n"));
+
+        QVERIFY(pushFromElsewhere("hello.txt", "theirs\n"));
+        WriteFile(folder + "/hello.txt", "mine\n");
+        const ClickResult conflicted = window->click("btnUpdateRepo");
+        QVERIFY2(conflicted.showedOne("Git update failed: ") &&
+                     conflicted.messages[0].contains("CONFLICT"),
+                 qPrintable(conflicted.shown()));
+        QCOMPARE(GitOutput(bare, {"show", "main:hello.txt"}), QByteArray("theirs\n"));
+        const ClickResult refused = window->click("btnUpdateRepo");
+        QVERIFY2(refused.showedOne("Please resolve the merge conflicts") &&
+                     refused.messages[0].endsWith("hello.txt"),
+                 qPrintable(refused.shown()));
+        QCOMPARE(GitOutput(bare, {"show", "main:hello.txt"}), QByteArray("theirs\n"));
     }
 
     // The first press fails at the push: the GitHub repository is missing

@@ -112,10 +112,22 @@ private slots:
         QCOMPARE(CommitMessages(remote).value(0), QByteArray("Change\n"));
     }
 
-    // "git add ." would mark the conflicted files resolved, and the update
-    // would publish their conflict markers.
-    void updateRefusesUnresolvedConflicts()
+    void refusesUnresolvedConflicts_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("again");
+        QTest::newRow("update") << "btnUpdateRepo"
+                                << "update again";
+        QTest::newRow("new repository") << "btnCreateRepo"
+                                        << "try again";
+    }
+
+    // "git add ." would mark the conflicted files resolved, and the commit
+    // would publish their conflict markers.
+    void refusesUnresolvedConflicts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, again);
         const QString folder = publishedFolder();
         QVERIFY(!folder.isEmpty());
         const QString remote = sandbox->remotePath("alice", "demo");
@@ -134,13 +146,52 @@ private slots:
         fillFields();
         window->setSponsor(true, kSponsorLink);
 
-        const ClickResult result = window->click("btnUpdateRepo");
+        const ClickResult result = window->click(qPrintable(button));
         QCOMPARE(result.messages,
-                 QStringList{"Please resolve the merge conflicts in these files first, then "
-                             "update again:\nhello.txt\nmy notes ü.txt"});
+                 QStringList{"Please resolve the merge conflicts in these files first, then " +
+                             again + ":\nhello.txt\nmy notes ü.txt"});
         QCOMPARE(FileContent(folder + "/.git/index"), index);
         QCOMPARE(GitOutput(folder, {"rev-parse", "HEAD"}), head);
         QVERIFY(QFile::exists(folder + "/.git/MERGE_HEAD"));
+        QCOMPARE(CommitMessages(remote), published);
+        QVERIFY(!QFile::exists(folder + "/.GitHub"));
+        QVERIFY(!QFile::exists(folder + "/README.md"));
+    }
+
+    void updateRefusesAnotherBranch_data()
+    {
+        QTest::addColumn<QStringList>("switchTo");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a branch of its own")
+            << QStringList{"switch", "--quiet", "-c", "feature"} << "is on branch \"feature\"";
+        QTest::newRow("detached HEAD") << QStringList{"switch", "--quiet", "--detach"}
+                                       << "is not on any branch (its HEAD is detached)";
+    }
+
+    // The commit would go to that branch, and the push of main would report
+    // success with the change unpublished.
+    void updateRefusesAnotherBranch()
+    {
+        QFETCH(QStringList, switchTo);
+        QFETCH(QString, where);
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString remote = sandbox->remotePath("alice", "demo");
+        QCOMPARE(RunGit(folder, switchTo).exitCode, 0);
+        WriteFile(folder + "/hello.txt", "not to be staged\n");
+        const QByteArray head = GitOutput(folder, {"rev-parse", "HEAD"});
+        const QList<QByteArray> published = CommitMessages(remote);
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, kSponsorLink);
+
+        const ClickResult result = window->click("btnUpdateRepo");
+        QCOMPARE(result.messages,
+                 QStringList{"Update publishes branch main, but the repository " + where +
+                             ". Please switch to branch main first, then update "
+                             "again."});
+        QCOMPARE(GitOutput(folder, {"diff", "--cached", "--name-only"}), QByteArray());
+        QCOMPARE(GitOutput(folder, {"rev-parse", "HEAD"}), head);
         QCOMPARE(CommitMessages(remote), published);
         QVERIFY(!QFile::exists(folder + "/.GitHub"));
     }

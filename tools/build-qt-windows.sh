@@ -35,6 +35,12 @@ rm -rf "$prefix"
 features=(
   # What the program and its tests do not use.
   sql network dbus opengl vulkan testlib printsupport concurrent xml
+  # Off with OpenGL, which Qt 6.4 does not do by itself.
+  dynamicgl
+  # Direct2D is a second Windows platform plugin. Qt 6.4 builds its
+  # DirectWrite font database (an opt-in beside the default GDI one) only
+  # with Direct2D, so that goes too.
+  direct2d directwrite3
   # Image formats: PNG is built in, ICO is a plugin; no others.
   jpeg gif
   # Debian's source has no wintab headers.

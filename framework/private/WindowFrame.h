@@ -54,6 +54,9 @@ private:
     void ApplySize();
     void ApplyTitleBar();
     void ApplyBackground();
+    // A resizeable window larger than the screen's free area would hold
+    // controls out of reach: it starts at the size that fits.
+    void FitOnScreen();
 
     std::unique_ptr<QMainWindow> window_;
     QWidget* content_;

@@ -39,11 +39,12 @@ QString RepositoryTest::publishedFolder() const
 bool RepositoryTest::pushFromElsewhere(const QString& file, const QByteArray& content) const
 {
     const QString elsewhere = sandbox->root() + "/elsewhere";
-    if (!QFile::exists(elsewhere) &&
-        !RunGitSteps(sandbox->root(),
-                     {{"clone", "--quiet", sandbox->remotePath("alice", "demo"), elsewhere}})) {
-        return false;
-    }
+    const bool ready =
+        QFile::exists(elsewhere)
+            ? RunGitSteps(elsewhere, {{"pull", "--quiet", "--ff-only", "origin", "main"}})
+            : RunGitSteps(sandbox->root(),
+                          {{"clone", "--quiet", sandbox->remotePath("alice", "demo"), elsewhere}});
+    if (!ready) return false;
     WriteFile(elsewhere + '/' + file, content);
     return RunGitSteps(elsewhere, {{"add", "."},
                                    {"commit", "--quiet", "-m", "Their change"},

@@ -20,7 +20,7 @@ protected:
     // commit, "first commit", pushed to main. When a step fails, the empty
     // text, and the test fails with Git's reason.
     QString publishedFolder() const;
-    // Another clone of alice/demo commits the file with the content as
+    // Another clone of alice/demo, brought up to date, commits the file with the content as
     // "Their change" and pushes it. False when a step failed, as above.
     bool pushFromElsewhere(const QString& file, const QByteArray& content) const;
     // Fills the fields that the operations read, so each needs only a click.

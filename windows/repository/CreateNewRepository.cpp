@@ -10,6 +10,7 @@
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
 #include "windows/repository/GitHubNames.h"
+#include "windows/repository/RepositoryState.h"
 #include "windows/repository/SponsorFile.h"
 #include "windows/repository/winGitHub.h"
 
@@ -64,7 +65,10 @@ std::optional<std::string> CheckedName(const std::string& typed, const std::stri
 
 void ravelock::winGitHub::CreateNewRepository()
 {
-    if (repoPath.empty()) {
+    // The folder may be changed while the state line runs; the operation
+    // stays with the one it began on.
+    const std::string folder = repoPath;
+    if (folder.empty()) {
         MessageBox("Please select a directory first.");
         return;
     }
@@ -74,20 +78,36 @@ void ravelock::winGitHub::CreateNewRepository()
     const auto userName = CheckedName(TextFieldUserName()->Text(), "GitHub user name",
                                       "Please enter your GitHub user name.");
     if (!userName) return;
-    // The line is made before anything is written, so that a text it cannot
-    // carry stops the operation with nothing changed.
+    // The lines are made before anything is written, so that a text they
+    // cannot carry stops the operation with nothing changed.
+    const auto interpreter = CommandInterpreter::Platform();
+    std::string stateLine;
     std::string commandLine;
     try {
-        commandLine = NewRepositoryCommandLine(CommandInterpreter::Platform(), driveLetter,
-                                               repoPath, RemoteAddress(*userName, *repositoryName));
+        commandLine = NewRepositoryCommandLine(interpreter, driveLetter, folder,
+                                               RemoteAddress(*userName, *repositoryName));
+        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, folder);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
     }
-    WriteSponsorFile(SponsorFileMode::Keep);
-    if (!WriteReadme(repoPath, *repositoryName)) return;
-
     Shell shell;
+    // A folder that is a repository already may be in the middle of a merge.
+    // When its state cannot be read, git init and the rest say why.
+    if (HoldsGitEntry(folder)) {
+        const auto state = RunCommandLine(shell, stateLine);
+        const std::string conflicts =
+            state.exitCode == 0
+                ? UnresolvedConflicts(ReadRepositoryState(state.output), "try again")
+                : std::string();
+        if (!conflicts.empty()) {
+            MessageBox(conflicts);
+            return;
+        }
+    }
+    WriteSponsorFile(folder, SponsorFileMode::Keep);
+    if (!WriteReadme(folder, *repositoryName)) return;
+
     const auto result = RunCommandLine(shell, commandLine);
     MessageBox("Git says:" + text::EndOfLine() + result.output);
 }

@@ -81,6 +81,13 @@ std::string CommitIfStaged(const std::string& quotedMessage)
     return "(git diff --cached --quiet || git commit -m " + quotedMessage + ")";
 }
 
+// Git leaves the way to join diverged branches to the user's settings and,
+// with none, refuses every pull: once GitHub holds a commit the folder lacks,
+// no update could ever publish again. A merge joins them; one that conflicts
+// stops the line and leaves the conflicts to resolve. No editor can open
+// here, so the merge keeps Git's own message.
+constexpr char kPull[] = "git pull --no-rebase --no-edit origin main";
+
 }  // namespace
 
 std::string RemoteAddress(const std::string& userName, const std::string& repositoryName)
@@ -93,8 +100,8 @@ std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
 {
     return WholeLine(interpreter,
                      InFolder(interpreter, driveLetter, repoPath,
-                              "git rev-parse --show-prefix && git -c core.quotePath=false diff"
-                              " --name-only --diff-filter=U"),
+                              "git rev-parse --show-prefix && git branch --show-current && git -c"
+                              " core.quotePath=false diff --name-only --diff-filter=U"),
                      "The folder's path is", "it");
 }
 
@@ -106,7 +113,7 @@ std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::
         InFolder(interpreter, driveLetter, repoPath,
                  "git add . && " +
                      CommitIfStaged(QuoteText(interpreter, comment, "The commit comment")) +
-                     " && git pull origin main && git push origin main"),
+                     " && " + kPull + " && git push origin main"),
         "The commit comment and the folder's path are", "them");
 }
 

@@ -26,7 +26,8 @@ struct CommandInterpreter {
 std::string RemoteAddress(const std::string& userName, const std::string& repositoryName);
 
 // Prints the folder's path inside its working tree (an empty line at the
-// top), then the paths with unresolved merge conflicts, one a line.
+// top), the current branch (an empty line when HEAD is detached), then the
+// paths with unresolved merge conflicts, one a line.
 std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
                                        const std::string& driveLetter, const std::string& repoPath);
 

@@ -83,13 +83,13 @@ std::string ravelock::FundingFileContent(const std::string& sponsorLink)
     return "custom: [\"" + escaped + "\"]";
 }
 
-void ravelock::winGitHub::WriteSponsorFile(SponsorFileMode mode)
+void ravelock::winGitHub::WriteSponsorFile(const std::string& folderPath, SponsorFileMode mode)
 {
     if (!ckbAddSponsor()->Value()) return;
 
     // No link below the chosen folder is followed, so nothing is written
     // outside it; a link in the way is reported as the file's failure.
-    const FolderItem folder(repoPath, FolderItem::PathModes::Native, true);
+    const FolderItem folder(folderPath, FolderItem::PathModes::Native, true);
     // An existing .github folder of any letter case is the one GitHub reads.
     const auto sponsorFolder = folder.ChildIgnoringCase(".GitHub", false);
     if (!sponsorFolder->Exists()) sponsorFolder->CreateFolder();

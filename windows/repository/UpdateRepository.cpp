@@ -2,10 +2,8 @@
 // push branch main.
 #include "framework/DesktopTextField.h"
 #include "framework/Exceptions.h"
-#include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Shell.h"
-#include "framework/Text.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
 #include "windows/repository/RepositoryState.h"
@@ -23,23 +21,19 @@ constexpr char kNotRepositoryTop[] =
     "holds the repository's .git, or make this one a repository with \"Commit Directory as New "
     "Repository\".";
 
-bool HoldsGitEntry(const std::string& repoPath)
-{
-    // A .git file, as in worktrees and submodules, counts as well.
-    return FolderItem(repoPath, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
-}
-
 // Why the repository must not be updated as it is; the empty text when it
-// may. "git add ." would mark conflicted files resolved and publish their
-// conflict markers.
+// may. On any branch but main, the commit would go to that branch and the
+// push of main would leave it unpublished.
 std::string Refusal(const RepositoryState& state)
 {
     if (!state.atTop) return kNotRepositoryTop;
-    if (state.unmergedPaths.empty()) return {};
-    std::string message =
-        "Please resolve the merge conflicts in these files first, then update again:";
-    for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
-    return message;
+    if (std::string conflicts = UnresolvedConflicts(state, "update again"); !conflicts.empty())
+        return conflicts;
+    if (state.branch == "main") return {};
+    const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
+                                                   : "is on branch \"" + state.branch + "\"";
+    return "Update publishes branch main, but the repository " + where +
+           ". Please switch to branch main first, then update again.";
 }
 
 }  // namespace
@@ -47,8 +41,11 @@ std::string Refusal(const RepositoryState& state)
 void ravelock::winGitHub::UpdateRepository()
 {
     Shell shell;
+    // The folder may be changed while the state line runs; the update stays
+    // with the one it began on.
+    const std::string folder = repoPath;
     const std::string comment = TextFieldCommit()->Text();
-    if (repoPath.empty()) {
+    if (folder.empty()) {
         MessageBox("Please select a directory first.");
         return;
     }
@@ -57,7 +54,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox("Please enter a commit message.");
         return;
     }
-    if (!HoldsGitEntry(repoPath)) {
+    if (!HoldsGitEntry(folder)) {
         MessageBox(kNotRepositoryTop);
         return;
     }
@@ -67,8 +64,8 @@ void ravelock::winGitHub::UpdateRepository()
     std::string stateLine;
     std::string updateLine;
     try {
-        updateLine = UpdateCommandLine(interpreter, driveLetter, repoPath, comment);
-        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, repoPath);
+        updateLine = UpdateCommandLine(interpreter, driveLetter, folder, comment);
+        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, folder);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
@@ -82,7 +79,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(refusal);
         return;
     }
-    WriteSponsorFile(SponsorFileMode::Rewrite);
+    WriteSponsorFile(folder, SponsorFileMode::Rewrite);
 
     const auto result = RunCommandLine(shell, updateLine);
     // A rejected push must not read as a success.

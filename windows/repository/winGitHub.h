@@ -65,7 +65,9 @@ private:
     // Runs one repository operation between WorkingOn and WorkingOff. A press
     // while an operation's Git line runs starts nothing.
     void RunOperation(void (winGitHub::*operation)());
-    void WriteSponsorFile(SponsorFileMode mode);
+    // Writes the sponsor file into folder, the one that the operation works
+    // on, when "Add Sponsor" is ticked.
+    void WriteSponsorFile(const std::string& folder, SponsorFileMode mode);
     std::shared_ptr<DesktopMenuItem> MenuItemNamed(const std::string& name);
 
     bool operationRunning_ = false;
