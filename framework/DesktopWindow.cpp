@@ -1,5 +1,6 @@
 #include "framework/DesktopWindow.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <algorithm>
 #include <vector>
@@ -127,10 +128,20 @@ void DesktopWindow::PlaceBeside(DesktopWindow& other)
 
 void DesktopWindow::Refresh(bool immediately)
 {
+    QWidget& window = impl_->frame.Window();
     if (immediately) {
-        impl_->frame.Window().repaint();
+        // Paints what has changed since the window was last painted, now
+        // rather than when the event loop next runs; the rest is on screen
+        // as it is, and painting it again would only cost time. A widget
+        // shown meanwhile has left itself a note to be painted later, which
+        // is taken first.
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            QCoreApplication::sendPostedEvents(widget, QEvent::UpdateLater);
+        }
+        QEvent paintChanges(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &paintChanges);
     } else {
-        impl_->frame.Window().update();
+        window.update();
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // neither side has, to the roomier side with other moved aside as far as
     // the screen allows.
     void PlaceBeside(DesktopWindow& other);
-    // Repaints; with immediately True before returning.
+    // Repaints: with immediately True, what has changed is painted before
+    // returning; otherwise the whole window when the event loop next runs.
     void Refresh(bool immediately = false);
     bool IsLive() const;
 

@@ -17,6 +17,7 @@
 #include "framework/MessageBox.h"
 #include "framework/WindowRegistry.h"
 #include "framework/private/ApplicationIcon.h"
+#include "framework/private/FontPreload.h"
 #include "framework/private/ProgramStyle.h"
 
 namespace {
@@ -74,9 +75,14 @@ void RuntimeInit(int argc, char** argv)
     RuntimeState& state = State();
     state = RuntimeState{};
     state.argc = argc;
-    state.application = new QApplication(state.argc, argv);
-    // The same look on every platform.
-    QApplication::setStyle(CreateProgramStyle());
+    {
+        // Fonts are read while the application object connects to the
+        // display; the font look-up below finds them read.
+        const FontPreload fonts;
+        state.application = new QApplication(state.argc, argv);
+        // The same look on every platform.
+        QApplication::setStyle(CreateProgramStyle());
+    }
     // The program decides itself whether closing a window ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 #ifndef Q_OS_WIN

@@ -1,5 +1,5 @@
-// Windows: construction, the implicit single instance, closing, sizes and
-// the distances that locked controls keep.
+// Windows: construction, the implicit single instance, closing, sizes, the
+// distances that locked controls keep, and repainting at once.
 #include <QtTest>
 
 #include "framework/DesktopBevelButton.h"
@@ -50,6 +50,19 @@ protected:
 };
 
 }  // namespace
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 class FrameworkWindowsTest : public QObject {
     Q_OBJECT
@@ -339,6 +352,33 @@ private slots:
         QtSide::Widget(*window)->resize(QtSide::Widget(*window)->size() + QSize(50, 20));
         QTRY_COMPARE(window->Width(), 350);
         QCOMPARE(QtSide::Widget(*label)->geometry(), expected);
+        window->Close();
+    }
+
+    // A control shown just before Refresh(true) is on screen when it
+    // returns, before the event loop runs again.
+    void refreshAtOncePaintsTheChangeBeforeReturning()
+    {
+        auto window = std::make_shared<TestWindow>();
+        std::shared_ptr<DesktopLabel> label;
+        window->createControls = [&](TestWindow& w) {
+            label = AddTestControl<DesktopLabel>(w, "lblWorking",
+                                                 {{"Text", std::string("Working")},
+                                                  {"Width", std::int64_t{100}},
+                                                  {"Height", std::int64_t{20}},
+                                                  {"Visible", false}});
+        };
+        window->Construct();
+        QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
+        QCoreApplication::processEvents();
+
+        PaintCounter painted;
+        QtSide::Widget(*label)->installEventFilter(&painted);
+        label->SetVisible(true);
+        const int beforeRefresh = painted.count;
+        window->Refresh(true);
+        QCOMPARE(beforeRefresh, 0);
+        QVERIFY(painted.count > 0);
         window->Close();
     }
 };

@@ -1,7 +1,8 @@
 // Benchmark driver: the program's own start-up and main window, with
-// "Update Repository" clicked as a user clicks it. It waits for the result
-// box, notes when that box was first painted, closes it and reports, so that
-// tools/benchmark.sh measures the whole path that a user waits through.
+// "Update Repository" clicked as a user clicks it, once the window has been
+// painted. It waits for the result box, notes when that box was first
+// painted, closes it and reports, so that tools/benchmark.sh measures the
+// whole path that a user waits through.
 //
 //   bench_runner update FOLDER COMMENT       updates FOLDER with COMMENT;
 //                                            prints when the box showed and
@@ -13,6 +14,7 @@
 // to watch.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -65,6 +67,28 @@ protected:
     }
 };
 
+// Runs the event loop until the window has painted itself, as it has when a
+// user clicks it: its first paint is start-up's work, not the update's.
+bool WaitUntilPainted(QWidget& window)
+{
+    class PaintWatcher : public QObject {
+    public:
+        bool painted = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watcher;
+    window.installEventFilter(&watcher);
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!watcher.painted && !deadline.hasExpired()) QCoreApplication::processEvents();
+    window.removeEventFilter(&watcher);
+    return watcher.painted;
+}
+
 double Seconds(Clock::time_point time)
 {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
@@ -79,6 +103,10 @@ int Update(const std::string& folder, const std::string& comment)
     auto* button =
         qobject_cast<QAbstractButton*>(QtSide::Widget(*window->ControlByName("btnUpdateRepo")));
 
+    if (!WaitUntilPainted(*QtSide::Widget(*window))) {
+        std::cerr << "the main window did not show\n";
+        return 1;
+    }
     ResultBoxWatcher watcher;
     const Clock::time_point clicked = Clock::now();
     button->click();

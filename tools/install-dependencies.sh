@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev
   git xdg-utils
   fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   binutils-mingw-w64-x86-64 python3 clang-format

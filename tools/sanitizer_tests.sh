@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitizers="-fsanitize=address,undefined"
 cmake -S . -B build-sanitizers -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build build-sanitizers
