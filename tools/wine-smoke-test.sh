@@ -50,7 +50,10 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done'
+# A step before the checks that fails says so, rather than ending the test
+# without a word.
+timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' ||
+  { echo "FAIL  openbox did not start on display $DISPLAY within 10 s"; cat "$work/openbox.log"; exit 1; }
 
 now() { date +%s%3N; }
 seconds_since() { # milliseconds since the given now, in seconds
@@ -60,7 +63,8 @@ seconds_since() { # milliseconds since the given now, in seconds
 
 # The prefix is made first, so that start-up is timed alone.
 started=$(now)
-bash "$root/tools/wine-run.sh" cmd /c exit 0
+bash "$root/tools/wine-run.sh" cmd /c exit 0 ||
+  { echo "FAIL  Wine did not run cmd /c exit 0: status $?"; exit 1; }
 [[ -f $WINEPREFIX/.ravelock-ready ]] && echo "Wine prefix ready in $(seconds_since "$started") s"
 
 # WIDTH HEIGHT of an X window.
