@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "app/ProgramVersion.h"
 #include "framework/DesktopBevelButton.h"
 #include "framework/DesktopButton.h"
 #include "framework/DesktopImageViewer.h"
@@ -179,7 +180,10 @@ private slots:
         auto withoutPicture = winAbout();
         QVERIFY(!withoutPicture->Visible());
         QVERIFY(!withoutPicture->imgDonate()->Image());
-        QCOMPARE(withoutPicture->lblVersionNumber()->Text(), std::string("1.3.0"));
+        namespace version = ravelock::version;
+        QCOMPARE(withoutPicture->lblVersionNumber()->Text(),
+                 std::to_string(version::kMajor) + '.' + std::to_string(version::kMinor) + '.' +
+                     std::to_string(version::kBug));
         withoutPicture->Close();
 
         // A picture of other proportions, now present, is tried again by the

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/ProgramVersion.h"
 #include "app/Startup.h"
 #include "framework/DesktopMenuItem.h"
 #include "framework/DesktopTextField.h"
@@ -105,8 +106,11 @@ private slots:
         });
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
-        QCOMPARE(versionNumbers, QList<qint64>({1, 3, 0, 0, 3}));
-        QCOMPARE(versionTexts, QStringList({"Velmora Software", "1.3.0.0", "Ravelock"}));
+        // The version is the build's, from CMakeLists.txt; the stage is final.
+        namespace version = ravelock::version;
+        QCOMPARE(versionNumbers, QList<qint64>({version::kMajor, version::kMinor, version::kBug,
+                                                version::kNonRelease, 3}));
+        QCOMPARE(versionTexts, QStringList({"Velmora Software", version::kFull, "Ravelock"}));
         QCOMPARE(appMenuBar, std::static_pointer_cast<DesktopMenuBar>(MainMenuBar()));
         QVERIFY(windowShown);
         QCOMPARE(windowMenuBar, appMenuBar);
