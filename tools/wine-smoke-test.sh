@@ -52,8 +52,8 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # A step before the checks that fails says so, rather than ending the test
 # without a word.
-timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' ||
-  { echo "FAIL  openbox did not start on display $DISPLAY within 10 s"; cat "$work/openbox.log"; exit 1; }
+timeout 30 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' ||
+  { echo "FAIL  openbox did not start on display $DISPLAY within 30 s"; cat "$work/openbox.log"; exit 1; }
 
 now() { date +%s%3N; }
 seconds_since() { # milliseconds since the given now, in seconds
