@@ -1,6 +1,7 @@
 #include "framework/CommandLine.h"
 
 #include "framework/Exceptions.h"
+#include "framework/Text.h"
 
 #include <string_view>
 
@@ -35,9 +36,9 @@ void RefuseLongerThan(std::size_t limit, std::size_t length, const std::string& 
 std::size_t Utf16Length(const std::string& text)
 {
     std::size_t units = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++units;
-        if (byte >= 0xF0) ++units;
+    for (const char byte : text) {
+        if (!text::IsContinuationByte(byte)) ++units;
+        if (static_cast<unsigned char>(byte) >= 0xF0) ++units;
     }
     return units;
 }

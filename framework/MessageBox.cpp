@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include "framework/Text.h"
 #include "framework/private/QtBridge.h"
 
 #include <algorithm>
@@ -38,18 +39,13 @@ constexpr std::size_t kLineSearch = 16 * 1024;
 // lay it out, and the box wraps long lines anyway.
 constexpr std::size_t kLongestLine = 8 * 1024;
 
-bool InsideCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // Where the shown beginning ends: after a line end near `at`, otherwise at
 // the character boundary before it.
 std::size_t BeginningEnd(std::string_view text, std::size_t at)
 {
     const std::size_t lineEnd = text.rfind('\n', at - 1);
     if (lineEnd != std::string_view::npos && at - lineEnd <= kLineSearch) return lineEnd + 1;
-    while (at > 0 && InsideCharacter(text[at])) --at;
+    while (at > 0 && text::IsContinuationByte(text[at])) --at;
     return at;
 }
 
@@ -59,7 +55,7 @@ std::size_t EndBeginning(std::string_view text, std::size_t at)
 {
     const std::size_t lineEnd = text.find('\n', at);
     if (lineEnd != std::string_view::npos && lineEnd - at < kLineSearch) return lineEnd + 1;
-    while (at < text.size() && InsideCharacter(text[at])) ++at;
+    while (at < text.size() && text::IsContinuationByte(text[at])) ++at;
     return at;
 }
 
@@ -78,7 +74,7 @@ void AppendInPieces(std::string& shown, std::string_view text)
                 length = blank + 1;
             } else {
                 length = kLongestLine;
-                while (length > 1 && InsideCharacter(text[length])) --length;
+                while (length > 1 && text::IsContinuationByte(text[length])) --length;
             }
         }
         shown.append(text.substr(0, length));

@@ -1,8 +1,10 @@
 #pragma once
 // Text helpers. Texts are UTF-8; every count and position is in characters
 // (Unicode code points), never in bytes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace text {
 
@@ -25,5 +27,16 @@ std::string Trim(const std::string& s);
 
 // Plain decimal digits of n, without locale formatting.
 std::string ToString(std::int64_t n);
+
+// Whether the byte continues a character that an earlier byte began
+// (10xxxxxx): a text may be cut anywhere but before such a byte.
+bool IsContinuationByte(char byte);
+
+// The character that begins at byte offset at of s, and the number of bytes
+// it takes (fewer when s ends inside it).
+std::pair<char32_t, std::size_t> CodePointAt(const std::string& s, std::size_t at);
+
+// The C0 and C1 control characters and DEL.
+bool IsControlCharacter(char32_t c);
 
 }  // namespace text

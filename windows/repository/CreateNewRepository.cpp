@@ -40,10 +40,6 @@ bool WriteReadme(const std::string& repoPath, const std::string& repositoryName)
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The name, or nothing after saying what is wrong with it. what names the
 // field in the messages, such as "repository name".
 std::optional<std::string> CheckedName(const std::string& typed, const std::string& what,

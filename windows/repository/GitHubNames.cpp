@@ -2,20 +2,18 @@
 
 #include <string_view>
 
+#include "framework/Text.h"
+
 namespace {
 
-// A C0 or C1 control character, or DEL, anywhere in the UTF-8 text. Line
-// ends among them would also add lines to README.md.
+// A control character anywhere in the text. Line ends among them would
+// also add lines to README.md.
 bool HoldsControlCharacter(const std::string& name)
 {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F) return true;
-        // U+0080 to U+009F are C2 80 to C2 9F.
-        if (byte == 0xC2 && i + 1 < name.size()) {
-            const auto next = static_cast<unsigned char>(name[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) return true;
-        }
+    for (std::size_t at = 0; at < name.size();) {
+        const auto [codePoint, length] = text::CodePointAt(name, at);
+        if (text::IsControlCharacter(codePoint)) return true;
+        at += length;
     }
     return false;
 }

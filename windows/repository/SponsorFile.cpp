@@ -6,26 +6,11 @@
 #include "framework/DesktopTextField.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "framework/Text.h"
 #include "framework/TextOutputStream.h"
 #include "windows/repository/winGitHub.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace {
-
-// The code point that starts at s[at], and the number of bytes it takes. The
-// text is UTF-8, as every text of the program is.
-std::pair<char32_t, std::size_t> CodePointAt(const std::string& s, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(s[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length && at + i < s.size(); ++i) {
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
-    }
-    return {codePoint, std::min(length, s.size() - at)};
-}
 
 std::string Hex(char32_t value, int digits)
 {
@@ -64,7 +49,7 @@ std::string YamlEscape(char32_t c)
         default:
             break;
     }
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "\\x" + Hex(c, 2);
+    if (text::IsControlCharacter(c)) return "\\x" + Hex(c, 2);
     if (c == 0xFEFF || c == 0xFFFE || c == 0xFFFF) return "\\u" + Hex(c, 4);
     return {};
 }
@@ -75,7 +60,7 @@ std::string ravelock::FundingFileContent(const std::string& sponsorLink)
 {
     std::string escaped;
     for (std::size_t at = 0; at < sponsorLink.size();) {
-        const auto [codePoint, length] = CodePointAt(sponsorLink, at);
+        const auto [codePoint, length] = text::CodePointAt(sponsorLink, at);
         const std::string escape = YamlEscape(codePoint);
         escaped += escape.empty() ? sponsorLink.substr(at, length) : escape;
         at += length;
