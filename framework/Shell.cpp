@@ -37,11 +37,18 @@ struct Shell::Impl {
     // What the line printed, taken from the pipe as it arrives so that the
     // line never blocks on a full pipe and only one copy is kept.
     std::string output;
+    std::string errors;
 
     void CollectOutput()
     {
-        const QByteArray chunk = process.readAll();
+        const QByteArray chunk = process.readAllStandardOutput();
         output.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+    }
+
+    void CollectErrors()
+    {
+        const QByteArray chunk = process.readAllStandardError();
+        errors.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
     }
 
     // Ends the line as a user's stop would, so that Git cleans up after itself.
@@ -59,7 +66,8 @@ struct Shell::Impl {
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
-    void Prepare(const QString& line)
+    void Prepare(const QString& line, OutputModes outputMode,
+                 const std::vector<std::string>& unsetVariables)
     {
 #ifdef Q_OS_WIN
         // /d: no AutoRun commands; /v:off: ! is no expansion; /s /c: run the
@@ -77,16 +85,23 @@ struct Shell::Impl {
 #endif
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+        for (const std::string& name : unsetVariables) {
+            environment.remove(QString::fromStdString(name));
+        }
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setProcessChannelMode(outputMode == OutputModes::Merged
+                                          ? QProcess::MergedChannels
+                                          : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
     }
 };
 
 Shell::Shell() : impl_(std::make_unique<Impl>())
 {
-    QObject::connect(&impl_->process, &QProcess::readyRead,
+    QObject::connect(&impl_->process, &QProcess::readyReadStandardOutput,
                      [impl = impl_.get()] { impl->CollectOutput(); });
+    QObject::connect(&impl_->process, &QProcess::readyReadStandardError,
+                     [impl = impl_.get()] { impl->CollectErrors(); });
     impl_->endTimer.setSingleShot(true);
     QObject::connect(&impl_->endTimer, &QTimer::timeout, [impl = impl_.get()] { impl->EndLine(); });
 }
@@ -113,8 +128,9 @@ void Shell::Execute(const std::string& commandLine)
         throw RuntimeException("The previous command line is still running.");
     }
     impl_->output.clear();
+    impl_->errors.clear();
     impl_->endScheduled = false;
-    impl_->Prepare(QString::fromStdString(commandLine));
+    impl_->Prepare(QString::fromStdString(commandLine), OutputMode, UnsetVariables);
     impl_->process.start();
     if (!impl_->process.waitForStarted(-1)) {
         throw IOException(impl_->process.errorString().toStdString());
@@ -143,6 +159,12 @@ std::string Shell::ReadAll()
 {
     impl_->CollectOutput();
     return std::exchange(impl_->output, {});
+}
+
+std::string Shell::ReadErrors()
+{
+    impl_->CollectErrors();
+    return std::exchange(impl_->errors, {});
 }
 
 int Shell::ExitCode() const

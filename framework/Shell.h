@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Shell {
 public:
@@ -25,10 +26,24 @@ public:
 
     ExecuteModes ExecuteMode = ExecuteModes::Synchronous;
 
+    enum class OutputModes {
+        // Standard error joins standard output, in the order printed.
+        Merged,
+        // Standard error is kept apart, for ReadErrors: what a program is
+        // asked to print is then never shifted by a warning it adds.
+        Separate,
+    };
+    OutputModes OutputMode = OutputModes::Merged;
+
+    // Environment variables that the line does not inherit from the program.
+    std::vector<std::string> UnsetVariables;
+
     void Execute(const std::string& commandLine);
     bool IsRunning() const;
     // Everything the line printed so far, as UTF-8 text.
     std::string ReadAll();
+    // What the line printed on standard error so far, in Separate mode.
+    std::string ReadErrors();
     // The exit status of an ended line; -1 while it runs or when it crashed.
     int ExitCode() const;
 

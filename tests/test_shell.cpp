@@ -65,6 +65,29 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray());
     }
 
+    // Standard error kept apart leaves standard output exactly as printed.
+    void separateErrors()
+    {
+        Shell shell;
+        shell.OutputMode = Shell::OutputModes::Separate;
+        shell.ExecuteMode = ExecuteModes::Interactive;
+        shell.Execute("echo out1; echo warning >&2; echo out2; exit 2");
+        WaitLikeTheProgram(shell);
+        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("out1\nout2\n"));
+        QCOMPARE(QByteArray::fromStdString(shell.ReadErrors()), QByteArray("warning\n"));
+        QCOMPARE(shell.ExitCode(), 2);
+    }
+
+    void unsetVariablesAreNotInherited()
+    {
+        qputenv("RAVELOCK_TEST_KEPT", "kept");
+        qputenv("RAVELOCK_TEST_UNSET", "inherited");
+        Shell shell;
+        shell.UnsetVariables = {"RAVELOCK_TEST_UNSET"};
+        QCOMPARE(RunInteractive(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
+                 QByteArray("kept:unset\n"));
+    }
+
     void exitCodeAndOutput_data()
     {
         QTest::addColumn<QByteArray>("line");
