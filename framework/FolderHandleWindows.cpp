@@ -47,8 +47,11 @@ HANDLE OpenFolder(const std::wstring& path, bool followLink)
 {
     const DWORD flags =
         FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                       nullptr, OPEN_EXISTING, flags, nullptr);
+    // Traverse access, not the attributes' alone: Windows weighs the sharing
+    // of a handle only when it has access to the folder itself, and only
+    // then is the folder's renaming refused.
+    return CreateFileW(path.c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
 }  // namespace

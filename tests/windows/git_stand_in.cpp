@@ -1,0 +1,138 @@
+// A stand-in for git.exe in the Windows tests. Each run appends one line to
+// the file that RAVELOCK_GIT_LOG names: its own path, its working folder and
+// its arguments as the C run-time parsed them, in UTF-8, each followed by a
+// NUL character. It answers as Git would in a repository on branch main
+// without conflicts whose folder holds .git, with nothing to say about the
+// rest:
+// - rev-parse --show-toplevel / --absolute-git-dir / --show-prefix: the
+//   working folder, its .git, the empty prefix (fails outside a repository);
+// - branch --show-current: main; for-each-ref: refs/heads/main;
+// - init: makes .git; diff --cached --quiet: something is staged;
+// - config remote.origin.url: no origin yet.
+// The subcommand that RAVELOCK_GIT_FAIL names fails with exit status 1.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& wide)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+std::wstring Variable(const wchar_t* name)
+{
+    std::wstring value(32768, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), DWORD(value.size())));
+    return value;
+}
+
+std::wstring ModulePath()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
+    return path;
+}
+
+std::wstring WorkingFolder()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetCurrentDirectoryW(DWORD(path.size()), path.data()));
+    return path;
+}
+
+void Record(const std::vector<std::wstring>& fields)
+{
+    const std::wstring log = Variable(L"RAVELOCK_GIT_LOG");
+    if (log.empty()) return;
+    std::string line;
+    for (const auto& field : fields) line += Utf8(field) + '\0';
+    line += '\n';
+    HANDLE file = CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, line.data(), DWORD(line.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// Git for Windows prints paths with forward slashes.
+std::string GitPath(std::wstring path)
+{
+    for (wchar_t& c : path) {
+        if (c == L'\\') c = L'/';
+    }
+    return Utf8(path);
+}
+
+int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folder)
+{
+    // The subcommand follows the options, -c name=value included.
+    std::size_t at = 0;
+    while (at < arguments.size() && arguments[at].starts_with(L"-")) {
+        at += arguments[at] == L"-c" ? 2 : 1;
+    }
+    if (at >= arguments.size()) return 0;
+    const std::wstring& command = arguments[at];
+    auto has = [&](const wchar_t* argument) {
+        for (std::size_t i = at + 1; i < arguments.size(); ++i) {
+            if (arguments[i] == argument) return true;
+        }
+        return false;
+    };
+    if (command == Variable(L"RAVELOCK_GIT_FAIL")) {
+        std::fprintf(stderr, "error: %s failed\n", Utf8(command).c_str());
+        return 1;
+    }
+    const std::wstring gitFolder = folder + L"\\.git";
+    const bool repository = GetFileAttributesW(gitFolder.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (command == L"rev-parse") {
+        if (!repository) {
+            std::fprintf(stderr, "fatal: not a git repository: .git\n");
+            return 128;
+        }
+        for (std::size_t i = at + 1; i < arguments.size(); ++i) {
+            if (arguments[i] == L"--show-toplevel") std::printf("%s\n", GitPath(folder).c_str());
+            if (arguments[i] == L"--absolute-git-dir") {
+                std::printf("%s\n", GitPath(gitFolder).c_str());
+            }
+            if (arguments[i] == L"--show-prefix") std::printf("\n");
+        }
+    } else if (command == L"branch" && has(L"--show-current")) {
+        std::printf("main\n");
+    } else if (command == L"for-each-ref") {
+        std::printf("refs/heads/main\n");
+    } else if (command == L"init") {
+        CreateDirectoryW(gitFolder.c_str(), nullptr);
+        std::printf("Initialized empty Git repository in %s/\n", GitPath(gitFolder).c_str());
+    } else if (command == L"diff") {
+        // Nothing unmerged; something staged.
+        return has(L"--cached") ? 1 : 0;
+    } else if (command == L"config") {
+        return 1;
+    } else {
+        std::printf("stand-in git: %s done\n", Utf8(command).c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::wstring folder = WorkingFolder();
+    std::vector<std::wstring> fields = {ModulePath(), folder};
+    fields.insert(fields.end(), argv + 1, argv + argc);
+    Record(fields);
+    return Answer({argv + 1, argv + argc}, folder);
+}
