@@ -14,10 +14,11 @@ class TestCommandLine : public QObject {
 private slots:
     // Each row: the text, its exact sh quoting and its exact cmd.exe quoting
     // (a null cmd text: QuoteCmd refuses it). The cmd.exe column follows the
-    // documented rules of Windows' cmd.exe; Wine's cmd parses carets
-    // differently (^"a b^" splits there, not on Windows), so it is no judge
-    // of the caret layer. The C run-time layer below it is round-tripped
-    // through a real CreateProcess in tests/windows/test_runtime_quoting.cpp.
+    // documented rules of Windows' cmd.exe. tests/windows/test_runtime_quoting.cpp
+    // round-trips both layers through a real CreateProcess and cmd.exe; under
+    // Wine, whose cmd.exe carries carets as Windows' does (^" included) but
+    // expands a %name% whatever carets stand in it, this table alone judges
+    // the texts that hold one.
     void quoting_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -1,10 +1,12 @@
-// The C run-time half of the command-line quoting, round-tripped through a
-// real CreateProcess: each text, quoted as one argument, reaches a program's
-// argv unchanged, alone or beside others.
+// The command-line quoting, round-tripped through a real CreateProcess: each
+// text, quoted as one argument, reaches a program's argv unchanged, alone or
+// beside others; once quoted for the C run-time alone, once for cmd.exe too
+// and run as Shell runs a line (cmd.exe /d /v:off /s /c "...").
 //
-// cmd.exe's caret layer above it is table-tested in tests/test_commandline.cpp
-// against Windows' documented rules, not here: Wine's cmd parses carets
-// differently.
+// Wine's cmd.exe carries carets as Windows' does, ^" included, but expands a
+// %name% whatever carets stand in it: under Wine the texts that hold one are
+// left to the table of tests/test_commandline.cpp, which follows Windows'
+// documented rules.
 #include <windows.h>
 
 #include <cstdio>
@@ -23,14 +25,25 @@ std::wstring Wide(const std::string& utf8)
     return wide;
 }
 
-// Runs the printer with the arguments quoted, and returns what it printed.
-std::string RoundTrip(const std::string& printer, const std::vector<std::string>& arguments)
+using Quoting = std::string (*)(const std::string&);
+
+// The line that runs the printer with the arguments, quoted for the C
+// run-time alone, or for cmd.exe and run by it.
+std::string Line(const std::string& printer, const std::vector<std::string>& arguments,
+                 bool throughCmd)
 {
-    std::string line = commandline::QuoteForRuntime(printer);
+    const Quoting quote = throughCmd ? commandline::QuoteCmd : commandline::QuoteForRuntime;
+    std::string line = quote(printer);
     for (const auto& argument : arguments) {
         line += ' ';
-        line += commandline::QuoteForRuntime(argument);
+        line += quote(argument);
     }
+    return throughCmd ? "cmd.exe /d /v:off /s /c \"" + line + '"' : line;
+}
+
+// Runs the line and returns what it printed.
+std::string RoundTrip(const std::string& line)
+{
     std::wstring wideLine = Wide(line);
 
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -91,6 +104,18 @@ std::string Printed(const std::vector<std::string>& arguments)
     return printed;
 }
 
+bool RunningUnderWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Whether the text holds a %name% that cmd.exe could expand.
+bool HoldsExpansion(const std::string& text)
+{
+    const auto first = text.find('%');
+    return first != std::string::npos && text.find('%', first + 2) != std::string::npos;
+}
+
 }  // namespace
 
 int main()
@@ -115,12 +140,18 @@ int main()
         "\\\\server\\share\\",
         "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x99\x82",
         "&|<>^%PATH%!",
+        "\" & echo pwned & \"",
+        "^\"a b^\"",
+        "(x) !y! ^^",
+        "100% sure",
+        "%PATH",
     };
 
     int passed = 0;
     int failed = 0;
-    auto expect = [&](const std::string& what, const std::vector<std::string>& arguments) {
-        const std::string printed = RoundTrip(printer, arguments);
+    auto expect = [&](const std::string& what, const std::vector<std::string>& arguments,
+                      bool throughCmd) {
+        const std::string printed = RoundTrip(Line(printer, arguments, throughCmd));
         if (printed == Printed(arguments)) {
             ++passed;
             return;
@@ -132,9 +163,16 @@ int main()
         }
         std::printf("FAIL  %s  gave  %s\n", what.c_str(), shown.c_str());
     };
-    for (const auto& text : texts) expect(commandline::QuoteForRuntime(text), {text});
+    std::vector<std::string> cmdTexts;
+    for (const auto& text : texts) {
+        expect(commandline::QuoteForRuntime(text), {text}, false);
+        if (RunningUnderWine() && HoldsExpansion(text)) continue;
+        expect(commandline::QuoteCmd(text), {text}, true);
+        cmdTexts.push_back(text);
+    }
     // All at once: every argument ends where it should.
-    expect("all of them at once", texts);
+    expect("all of them at once", texts, false);
+    expect("all of them at once through cmd.exe", cmdTexts, true);
 
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
