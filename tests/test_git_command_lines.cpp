@@ -117,7 +117,8 @@ private slots:
                    tail;
 
         const QString state =
-            " && git rev-parse --show-toplevel --absolute-git-dir && git --no-optional-locks status"
+            " && git rev-parse --is-inside-work-tree --show-prefix --git-dir && git "
+            "--no-optional-locks status"
             " --porcelain=v2 --branch -z --untracked-files=no && git for-each-ref refs/heads/main";
         QTest::newRow("state, posix") << Line::State << false << "/h"
                                       << "/home/me/p q"
@@ -285,50 +286,61 @@ private slots:
         QVERIFY(!Refusal(Line::Update, true, "C:\\p", fits + "x").isNull());
     }
 
-    // The top folder and the Git folder, a line each (Git for Windows may end
-    // them with CR LF); then status records, each ended by a NUL; then the
-    // line of branch main when it exists.
+    // Whether the folder is in a working tree, its path there and the Git
+    // folder, a line each (Git for Windows may end them with CR LF); then
+    // status records, each ended by a NUL; then the line of branch main when
+    // it exists.
     void repositoryState_data()
     {
         QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("atTop");
+        QTest::addColumn<QString>("gitFolder");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<bool>("mainExists");
         QTest::addColumn<QStringList>("unmerged");
-        const QByteArray folders = "/p q\n/p q/.git\n";
+        const QByteArray top = "true\n\n.git\n";
         const QByteArray onMain = QByteArray("# branch.oid 1234\0# branch.head main\0", 38);
         const QByteArray mainLine = "1234 commit\trefs/heads/main\n";
         const QByteArray unmerged = QByteArray(
             "u UU N... 100644 100644 100644 100644 a b c my notes.txt\0"
             "u AA N... 000000 100644 100644 100644 0 b c sub/\xc3\xbc x\0",
             115);
-        QTest::newRow("on main, clean") << folders + onMain + mainLine << "/p q"
+        QTest::newRow("on main, clean") << top + onMain + mainLine << true << ".git"
                                         << "main" << true << QStringList();
+        QTest::newRow("inside another repository's working tree")
+            << "true\nproject/\n/outer/.git\n" + onMain + mainLine << false << "/outer/.git"
+            << "main" << true << QStringList();
+        QTest::newRow("outside the working tree that core.worktree names")
+            << "false\n\n.git\n" + onMain + mainLine << false << ".git"
+            << "main" << true << QStringList();
         QTest::newRow("unborn master, no main")
-            << folders + QByteArray("# branch.oid (initial)\0# branch.head master\0", 44) << "/p q"
+            << top + QByteArray("# branch.oid (initial)\0# branch.head master\0", 44) << true
+            << ".git"
             << "master" << false << QStringList();
         QTest::newRow("detached, main elsewhere")
-            << folders + QByteArray("# branch.oid 1234\0# branch.head (detached)\0", 43) + mainLine
-            << "/p q"
+            << top + QByteArray("# branch.oid 1234\0# branch.head (detached)\0", 43) + mainLine
+            << true << ".git"
             << "" << true << QStringList();
         QTest::newRow("unmerged paths with blanks and non-ASCII")
-            << folders + onMain + unmerged + mainLine << "/p q"
+            << top + onMain + unmerged + mainLine << true << ".git"
             << "main" << true << QStringList({"my notes.txt", QString::fromUtf8("sub/ü x")});
-        QTest::newRow("CR LF") << QByteArray("C:/p\r\nC:/p/.git\r\n") + onMain +
+        QTest::newRow("CR LF") << "true\r\n\r\n.git\r\n" + onMain +
                                       "1234 commit\trefs/heads/main\r\n"
-                               << "C:/p"
+                               << true << ".git"
                                << "main" << true << QStringList();
     }
 
     void repositoryState()
     {
         QFETCH(QByteArray, output);
-        QFETCH(QString, top);
+        QFETCH(bool, atTop);
+        QFETCH(QString, gitFolder);
         QFETCH(QString, branch);
         QFETCH(bool, mainExists);
         QFETCH(QStringList, unmerged);
         const RepositoryState state = ReadRepositoryState(output.toStdString());
-        QCOMPARE(QString::fromStdString(state.topFolder), top);
+        QCOMPARE(state.atTop, atTop);
+        QCOMPARE(QString::fromStdString(state.gitFolder), gitFolder);
         QCOMPARE(QString::fromStdString(state.branch), branch);
         QCOMPARE(state.mainExists, mainExists);
         QStringList paths;

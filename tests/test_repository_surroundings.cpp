@@ -138,7 +138,7 @@ private slots:
         QTest::newRow("new repository")
             << "btnCreateRepo"
             << "The chosen folder's .git belongs to a repository whose files are in another "
-               "folder (\"";
+               "folder.";
     }
     void aWorkTreeElsewhereIsRefused()
     {

@@ -62,13 +62,11 @@ std::optional<std::string> CheckedName(const std::string& typed, const std::stri
 // the current branch, its own commits left only in the reflog.
 std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
-    if (!WorksOnFolder(state, folder)) {
-        return "The chosen folder's .git belongs to a repository whose files are in another folder "
-               "(\"" +
-               state.topFolder +
-               "\"). Please choose the top folder of a repository, or a folder without a .git.";
+    if (!state.atTop) {
+        return "The chosen folder's .git belongs to a repository whose files are in another "
+               "folder. Please choose the top folder of a repository, or a folder without a .git.";
     }
-    if (std::string underWay = OperationUnderWay(state, "try again"); !underWay.empty())
+    if (std::string underWay = OperationUnderWay(state, folder, "try again"); !underWay.empty())
         return underWay;
     if (std::string conflicts = UnresolvedConflicts(state, "try again"); !conflicts.empty())
         return conflicts;

@@ -111,7 +111,8 @@ std::string RepositoryStateCommandLine(const GitLineSetting& setting)
     // index lock from a Git that the user runs meanwhile.
     return WholeLine(
         setting.interpreter,
-        InFolder(setting, git + " rev-parse --show-toplevel --absolute-git-dir && " + git +
+        InFolder(setting, git + " rev-parse --is-inside-work-tree --show-prefix --git-dir && " +
+                              git +
                               " --no-optional-locks status --porcelain=v2 --branch"
                               " -z --untracked-files=no && " +
                               git + " for-each-ref refs/heads/main"),

@@ -35,10 +35,10 @@ struct GitLineSetting {
     std::string repoPath;
 };
 
-// Prints on standard output, for ReadRepositoryState: the top folder of the
-// repository's working tree and its Git folder, one a line; Git's status of
-// the branch and the unmerged paths, each ended by a NUL character; then
-// branch main's line when main exists.
+// Prints on standard output, for ReadRepositoryState: whether the folder is
+// inside a working tree, its path inside it (empty at the top) and the Git
+// folder, one a line; Git's status of the branch and the unmerged paths,
+// each ended by a NUL character; then branch main's line when main exists.
 std::string RepositoryStateCommandLine(const GitLineSetting& setting);
 
 // Commit what is staged with the comment, if anything is, then pull and

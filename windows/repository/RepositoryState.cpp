@@ -60,7 +60,9 @@ RepositoryState ReadRepositoryState(const std::string& output)
 {
     RepositoryState state;
     std::string_view rest = output;
-    state.topFolder = TakeLine(rest);
+    const bool insideWorkTree = TakeLine(rest) == "true";
+    const std::string prefix = TakeLine(rest);
+    state.atTop = insideWorkTree && prefix.empty();
     state.gitFolder = TakeLine(rest);
     // Each status record ends with a NUL; what follows the last is the line
     // of branch main, when it exists.
@@ -82,14 +84,14 @@ bool HoldsGitEntry(const std::string& folder)
     return FolderItem(folder, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
 }
 
-bool WorksOnFolder(const RepositoryState& state, const std::string& folder)
+std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
+                              const std::string& again)
 {
-    return !state.topFolder.empty() && FolderItem(state.topFolder).IsSameItem(FolderItem(folder));
-}
-
-std::string OperationUnderWay(const RepositoryState& state, const std::string& again)
-{
-    const FolderItem gitFolder(state.gitFolder);
+    // Taken from the folder, not as printed: on Windows, Git sees a network
+    // folder through a drive that is gone once the line has ended.
+    const FolderItem gitFolder = state.gitFolder == ".git"
+                                     ? *FolderItem(folder).Child(".git", false)
+                                     : FolderItem(state.gitFolder);
     for (const auto& [entry, inside, what] : kUnderWay) {
         auto item = gitFolder.Child(entry, false);
         if (inside != nullptr) item = item->Child(inside, false);

@@ -6,9 +6,13 @@
 #include <vector>
 
 struct RepositoryState {
-    // The top folder of the working tree and the repository's Git folder, as
-    // Git prints them.
-    std::string topFolder;
+    // Whether Git works on the folder itself: the folder is the top of the
+    // working tree, and not a folder inside one, outside the one that the
+    // repository's settings name, or in no working tree at all. Git judges
+    // it as the platform compares paths, with links resolved.
+    bool atTop = false;
+    // The repository's Git folder as Git prints it: ".git" for the folder's
+    // own, otherwise a full path.
     std::string gitFolder;
     // The branch that a commit would go to; empty when HEAD is detached.
     std::string branch;
@@ -25,16 +29,12 @@ RepositoryState ReadRepositoryState(const std::string& output);
 // worktrees and submodules, counts as well.
 bool HoldsGitEntry(const std::string& folder);
 
-// Whether Git works on the folder itself: the top of the working tree, once
-// links are resolved, is the folder, and not a folder around it or one that
-// the repository's settings name elsewhere.
-bool WorksOnFolder(const RepositoryState& state, const std::string& folder);
-
 // The message that names the operation under way in the repository (a
 // rebase, cherry-pick, revert, am or bisect) and asks to finish it first,
 // then to do what again says ("update again"); the empty text when none is.
 // Staging and committing would mix the user's work into it.
-std::string OperationUnderWay(const RepositoryState& state, const std::string& again);
+std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
+                              const std::string& again);
 
 // The message that names the files with unresolved merge conflicts and asks
 // to resolve them, then to do what again says; the empty text when there are

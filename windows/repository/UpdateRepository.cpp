@@ -26,8 +26,8 @@ constexpr char kNotRepositoryTop[] =
 // push of main would leave it unpublished.
 std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
-    if (!WorksOnFolder(state, folder)) return kNotRepositoryTop;
-    if (std::string underWay = OperationUnderWay(state, "update again"); !underWay.empty())
+    if (!state.atTop) return kNotRepositoryTop;
+    if (std::string underWay = OperationUnderWay(state, folder, "update again"); !underWay.empty())
         return underWay;
     if (std::string conflicts = UnresolvedConflicts(state, "update again"); !conflicts.empty())
         return conflicts;
