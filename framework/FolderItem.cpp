@@ -108,18 +108,6 @@ bool FolderItem::IsAlias() const
     return OwnType() == FolderEntry::Link;
 }
 
-bool FolderItem::IsSameItem(const FolderItem& other) const
-{
-    const QString mine = QFileInfo(ToQString(path_)).canonicalFilePath();
-    const QString theirs = QFileInfo(ToQString(other.path_)).canonicalFilePath();
-#ifdef _WIN32
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
-#endif
-    return !mine.isEmpty() && mine.compare(theirs, kCase) == 0;
-}
-
 void FolderItem::CreateFolder() const
 {
     OpenParent().CreateFolder(Name());

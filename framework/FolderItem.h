@@ -40,10 +40,6 @@ public:
     // Whether the item itself is a symbolic link (on Windows, also a junction
     // or another reparse point).
     bool IsAlias() const;
-    // Whether both name one existing item once every link on the way is
-    // resolved, compared as the platform compares paths (on Windows without
-    // regard to letter case).
-    bool IsSameItem(const FolderItem& other) const;
 
     // Each raises IOException with the system's error text when it fails.
     void CreateFolder() const;

@@ -504,22 +504,6 @@ private slots:
         QCOMPARE(FolderEntries(base), QStringList());
         QCOMPARE(FolderEntries(outside), QStringList{"kept"});
     }
-
-    // The same item reached through a link, or by a path with . steps, is
-    // the same; another folder or a missing one is not.
-    void sameItem()
-    {
-        QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkpath("a/b") && QDir(folder.path()).mkpath("other"));
-        QVERIFY(QFile::link(folder.filePath("a"), folder.filePath("link")));
-        const FolderItem b(folder.filePath("a/b").toStdString());
-        QVERIFY(b.IsSameItem(FolderItem(folder.filePath("link/b").toStdString())));
-        QVERIFY(b.IsSameItem(FolderItem(folder.filePath("other/../a/./b").toStdString())));
-        QVERIFY(!b.IsSameItem(FolderItem(folder.filePath("a").toStdString())));
-        QVERIFY(!b.IsSameItem(FolderItem(folder.filePath("other").toStdString())));
-        const FolderItem missing(folder.filePath("missing").toStdString());
-        QVERIFY(!missing.IsSameItem(missing));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestFiles)

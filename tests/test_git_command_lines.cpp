@@ -15,23 +15,35 @@ CommandInterpreter Interpreter(bool cmd)
     return cmd ? CommandInterpreter::Cmd() : CommandInterpreter::Posix();
 }
 
+// Where Git is, as the program finds it on each platform.
+std::string GitProgram(bool cmd)
+{
+    return cmd ? "C:\\Program Files\\Git\\cmd\\git.exe" : "/usr/bin/git";
+}
+
 // The line of that kind; text is the comment of an update and the remote
 // address of a new repository.
 std::string Compose(Line kind, bool cmd, const QString& driveLetter, const QString& repoPath,
                     const QString& text)
 {
-    const auto interpreter = Interpreter(cmd);
-    const std::string drive = driveLetter.toStdString();
-    const std::string path = repoPath.toStdString();
+    const GitLineSetting setting{Interpreter(cmd), GitProgram(cmd), driveLetter.toStdString(),
+                                 repoPath.toStdString()};
     switch (kind) {
         case Line::State:
-            return RepositoryStateCommandLine(interpreter, drive, path);
+            return RepositoryStateCommandLine(setting);
         case Line::Update:
-            return UpdateCommandLine(interpreter, drive, path, text.toStdString());
+            return UpdateCommandLine(setting, text.toStdString());
         case Line::NewRepository:
-            return NewRepositoryCommandLine(interpreter, drive, path, text.toStdString());
+            return NewRepositoryCommandLine(setting, text.toStdString());
     }
     return {};
+}
+
+// The line as the tables write it: "git" for each call of the Git program.
+QString Readable(const std::string& line, bool cmd)
+{
+    return QString::fromStdString(line).replace(
+        QString::fromStdString(Interpreter(cmd).quote(GitProgram(cmd))), "git");
 }
 
 // The message of the refusal, or the null text when the line was made.
@@ -64,7 +76,7 @@ private slots:
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
         const QString tail =
-            ") && git pull --no-rebase --no-edit origin main && git push origin main";
+            ") && git pull --no-rebase --ff --no-edit origin main && git push origin main";
         // A network folder's drive, mapped by pushd, is removed again.
         const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
@@ -105,8 +117,9 @@ private slots:
                    tail;
 
         const QString state =
-            " && git rev-parse --show-prefix && git branch --show-current && git -c"
-            " core.quotePath=false diff --name-only --diff-filter=U";
+            " && git rev-parse --is-inside-work-tree --show-prefix --git-dir && git "
+            "--no-optional-locks status"
+            " --porcelain=v2 --branch -z --untracked-files=no && git for-each-ref refs/heads/main";
         QTest::newRow("state, posix") << Line::State << false << "/h"
                                       << "/home/me/p q"
                                       << ""
@@ -154,7 +167,19 @@ private slots:
         QFETCH(QString, repoPath);
         QFETCH(QString, text);
         QFETCH(QString, line);
-        QCOMPARE(QString::fromStdString(Compose(kind, cmd, driveLetter, repoPath, text)), line);
+        QCOMPARE(Readable(Compose(kind, cmd, driveLetter, repoPath, text), cmd), line);
+    }
+
+    // Git is called by its full path, never by a name that the interpreter
+    // would look up in the folder first.
+    void gitByItsFullPath()
+    {
+        const GitLineSetting posix{Interpreter(false), "/opt/my git/git", "/h", "/h"};
+        QVERIFY(
+            UpdateCommandLine(posix, "c").starts_with("cd '/h' && '/opt/my git/git' add . && "));
+        const GitLineSetting cmd{Interpreter(true), "D:\\Git & co\\git.exe", "C:", "C:\\p"};
+        QVERIFY(RepositoryStateCommandLine(cmd).starts_with(
+            "C: && cd ^\"C:\\p^\" && ^\"D:\\Git ^& co\\git.exe^\" rev-parse"));
     }
 
     void remoteAddress()
@@ -200,12 +225,12 @@ private slots:
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
-               "command line would be 200141 bytes long, and this system takes at most ";
+               "command line would be 200201 bytes long, and this system takes at most ";
         QTest::newRow("long names, cmd")
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
             << "The folder's path and the names are too long for one command line: the command "
-               "line would be 20307 characters long, and cmd.exe takes at most 8191. Please "
+               "line would be 20604 characters long, and cmd.exe takes at most 8191. Please "
                "shorten them and try again.";
     }
 
@@ -261,34 +286,63 @@ private slots:
         QVERIFY(!Refusal(Line::Update, true, "C:\\p", fits + "x").isNull());
     }
 
-    // The first line is the folder's path inside its working tree, the
-    // second the current branch (empty when HEAD is detached); the rest name
-    // unmerged paths. Git for Windows may end its lines with CR LF.
+    // Whether the folder is in a working tree, its path there and the Git
+    // folder, a line each (Git for Windows may end them with CR LF); then
+    // status records, each ended by a NUL; then the line of branch main when
+    // it exists.
     void repositoryState_data()
     {
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<bool>("atTop");
+        QTest::addColumn<QString>("gitFolder");
         QTest::addColumn<QString>("branch");
+        QTest::addColumn<bool>("mainExists");
         QTest::addColumn<QStringList>("unmerged");
-        QTest::newRow("top, clean") << QByteArray("\nmain\n") << true << "main" << QStringList();
-        QTest::newRow("inside another repository")
-            << QByteArray("project/\nmain\n") << false << "main" << QStringList();
-        QTest::newRow("detached") << QByteArray("\n\n") << true << "" << QStringList();
-        QTest::newRow("top, unmerged") << QByteArray("\nmain\nhello.txt\nmy notes.txt\n") << true
-                                       << "main" << QStringList({"hello.txt", "my notes.txt"});
-        QTest::newRow("CR LF") << QByteArray("\r\nfeature\r\nhello.txt\r\n") << true << "feature"
-                               << QStringList{"hello.txt"};
+        const QByteArray top = "true\n\n.git\n";
+        const QByteArray onMain = QByteArray("# branch.oid 1234\0# branch.head main\0", 38);
+        const QByteArray mainLine = "1234 commit\trefs/heads/main\n";
+        const QByteArray unmerged = QByteArray(
+            "u UU N... 100644 100644 100644 100644 a b c my notes.txt\0"
+            "u AA N... 000000 100644 100644 100644 0 b c sub/\xc3\xbc x\0",
+            115);
+        QTest::newRow("on main, clean") << top + onMain + mainLine << true << ".git"
+                                        << "main" << true << QStringList();
+        QTest::newRow("inside another repository's working tree")
+            << "true\nproject/\n/outer/.git\n" + onMain + mainLine << false << "/outer/.git"
+            << "main" << true << QStringList();
+        QTest::newRow("outside the working tree that core.worktree names")
+            << "false\n\n.git\n" + onMain + mainLine << false << ".git"
+            << "main" << true << QStringList();
+        QTest::newRow("unborn master, no main")
+            << top + QByteArray("# branch.oid (initial)\0# branch.head master\0", 44) << true
+            << ".git"
+            << "master" << false << QStringList();
+        QTest::newRow("detached, main elsewhere")
+            << top + QByteArray("# branch.oid 1234\0# branch.head (detached)\0", 43) + mainLine
+            << true << ".git"
+            << "" << true << QStringList();
+        QTest::newRow("unmerged paths with blanks and non-ASCII")
+            << top + onMain + unmerged + mainLine << true << ".git"
+            << "main" << true << QStringList({"my notes.txt", QString::fromUtf8("sub/ü x")});
+        QTest::newRow("CR LF") << "true\r\n\r\n.git\r\n" + onMain +
+                                      "1234 commit\trefs/heads/main\r\n"
+                               << true << ".git"
+                               << "main" << true << QStringList();
     }
 
     void repositoryState()
     {
         QFETCH(QByteArray, output);
         QFETCH(bool, atTop);
+        QFETCH(QString, gitFolder);
         QFETCH(QString, branch);
+        QFETCH(bool, mainExists);
         QFETCH(QStringList, unmerged);
         const RepositoryState state = ReadRepositoryState(output.toStdString());
         QCOMPARE(state.atTop, atTop);
+        QCOMPARE(QString::fromStdString(state.gitFolder), gitFolder);
         QCOMPARE(QString::fromStdString(state.branch), branch);
+        QCOMPARE(state.mainExists, mainExists);
         QStringList paths;
         for (const std::string& path : state.unmergedPaths) paths << QString::fromStdString(path);
         QCOMPARE(paths, unmerged);

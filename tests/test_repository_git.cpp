@@ -193,14 +193,29 @@ private slots:
         QCOMPARE(GitOutput(folder, {"rev-list", "--count", "HEAD"}), QByteArray("2\n"));
     }
 
+    // The user's own ways of joining branches, none of which may keep an
+    // update from publishing.
+    void divergedBranchesAreJoined_data()
+    {
+        QTest::addColumn<QStringList>("setting");
+        QTest::newRow("no setting") << QStringList();
+        QTest::newRow("pull.rebase=true") << QStringList{"pull.rebase", "true"};
+        QTest::newRow("merge.ff=only") << QStringList{"merge.ff", "only"};
+        QTest::newRow("pull.ff=only") << QStringList{"pull.ff", "only"};
+    }
+
     // GitHub holds a commit that the folder lacks (a README edited on the
     // web): the update merges it and publishes both. When the two touch the
     // same lines, the merge stops at the conflict, nothing is pushed, and the
     // next update names the conflicted file instead of publishing markers.
     void divergedBranchesAreJoined()
     {
+        QFETCH(QStringList, setting);
         const QString folder = publishedFolder();
         QVERIFY(!folder.isEmpty());
+        if (!setting.isEmpty()) {
+            QCOMPARE(RunGit(folder, {"config", "--global", setting[0], setting[1]}).exitCode, 0);
+        }
         const QString bare = sandbox->remotePath("alice", "demo");
         QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
         const ClickResult merged = update(folder, "Mine");

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "framework/Exceptions.h"
+#include "framework/System.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
 #include "windows/repository/GitCommandLines.h"
@@ -24,8 +25,9 @@ int LongestComment(const QString& folder)
 {
     const auto fits = [&](int length) {
         try {
-            UpdateCommandLine(CommandInterpreter::Posix(), "", folder.toStdString(),
-                              std::string(static_cast<std::size_t>(length), 'x'));
+            UpdateCommandLine(
+                {CommandInterpreter::Posix(), System::FindProgram("git"), "", folder.toStdString()},
+                std::string(static_cast<std::size_t>(length), 'x'));
             return true;
         } catch (const InvalidArgumentException&) {
             return false;

@@ -1,5 +1,6 @@
 // The program's start-up as its entry point runs it, and its two ways to
 // quit: closing the main window and File > Exit.
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Runtime.h"
 #include "framework/Shell.h"
+#include "framework/System.h"
 #include "framework/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
@@ -185,6 +187,48 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), 10000);
         QVERIFY(!QFile::exists(marker));
         QVERIFY(RunGit(folder, {"rev-parse", "-q", "--verify", "HEAD"}).exitCode != 0);
+    }
+
+    // Closed while the line that reads the repository's state runs (a slow
+    // Git), the update goes no further: it writes no sponsor file and
+    // stages, commits, pulls and pushes nothing.
+    void closingWhileTheStateIsReadStartsNothingMore()
+    {
+        GitSandbox sandbox;
+        const QString remote = sandbox.createRemote("alice", "demo");
+        const QString folder = sandbox.createFolder("project", {{"notes.txt", "draft\n"}});
+        for (const QStringList& step : QList<QStringList>{{"init", "-q"},
+                                                          {"add", "."},
+                                                          {"commit", "-q", "-m", "first"},
+                                                          {"remote", "add", "origin", remote},
+                                                          {"push", "-q", "-u", "origin", "main"}}) {
+            QCOMPARE(RunGit(folder, step).exitCode, 0);
+        }
+        WriteFile(folder + "/notes.txt", "changed\n");
+        const QString slowGit = sandbox.root() + "/slow/git";
+        QVERIFY(QDir().mkpath(sandbox.root() + "/slow"));
+        WriteFile(slowGit, "#!/bin/sh\n[ \"$1\" = rev-parse ] && sleep 1\nexec '" +
+                               QByteArray::fromStdString(System::FindProgram("git")) +
+                               "' \"$@\"\n");
+        QFile::setPermissions(slowGit, QFile::permissions(slowGit) | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", (sandbox.root() + "/slow:").toUtf8() + path);
+        const QByteArray before = GitOutput(remote, {"for-each-ref"}) +
+                                  GitOutput(folder, {"for-each-ref"}) +
+                                  GitOutput(folder, {"ls-files", "--stage"});
+
+        const ProgramRun run = RunProgram([&] {
+            qobject_cast<QCheckBox*>(QtSide::Widget(*winGitHub()->ControlByName("ckbAddSponsor")))
+                ->setChecked(true);
+            CloseWhileUpdating(folder);
+        });
+        qputenv("PATH", path);
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(GitOutput(remote, {"for-each-ref"}) + GitOutput(folder, {"for-each-ref"}) +
+                     GitOutput(folder, {"ls-files", "--stage"}),
+                 before);
+        QCOMPARE(FolderEntries(folder), QStringList({".git", "notes.txt"}));
     }
 
     void theMenuBarIsBuiltOnce() { QCOMPARE(MainMenuBar(), MainMenuBar()); }

@@ -30,6 +30,7 @@
 #include "framework/DesktopTextField.h"
 #include "framework/DesktopUIControl.h"
 #include "framework/Runtime.h"
+#include "framework/System.h"
 #include "framework/Text.h"
 #include "framework/private/QtSide.h"
 #include "windows/repository/GitCommandLines.h"
@@ -127,10 +128,10 @@ int Update(const std::string& folder, const std::string& comment)
 // repository's state, then the update itself.
 int PrintUpdateLines(const std::string& folder, const std::string& comment)
 {
-    const std::string driveLetter = text::Left(folder, 2);
-    const auto interpreter = CommandInterpreter::Platform();
-    std::cout << RepositoryStateCommandLine(interpreter, driveLetter, folder) << '\n'
-              << UpdateCommandLine(interpreter, driveLetter, folder, comment) << '\n';
+    const GitLineSetting setting{CommandInterpreter::Platform(), System::FindProgram("git"),
+                                 text::Left(folder, 2), folder};
+    std::cout << RepositoryStateCommandLine(setting) << '\n'
+              << UpdateCommandLine(setting, comment) << '\n';
     return 0;
 }
 

@@ -57,6 +57,27 @@ std::optional<std::string> CheckedName(const std::string& typed, const std::stri
     return name;
 }
 
+// Why the folder's repository must not be published as it is; the empty
+// text when it may. "git branch -M main" would move an existing main onto
+// the current branch, its own commits left only in the reflog.
+std::string Refusal(const RepositoryState& state, const std::string& folder)
+{
+    if (!state.atTop) {
+        return "The chosen folder's .git belongs to a repository whose files are in another "
+               "folder. Please choose the top folder of a repository, or a folder without a .git.";
+    }
+    if (std::string underWay = OperationUnderWay(state, folder, "try again"); !underWay.empty())
+        return underWay;
+    if (std::string conflicts = UnresolvedConflicts(state, "try again"); !conflicts.empty())
+        return conflicts;
+    if (!state.mainExists || state.branch == "main") return {};
+    const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
+                                                   : "is on branch \"" + state.branch + "\"";
+    return "The repository has a branch main, but it " + where +
+           ", and publishing would replace main with it. Please switch to branch main first, "
+           "then try again.";
+}
+
 }  // namespace
 
 void ravelock::winGitHub::CreateNewRepository()
@@ -74,36 +95,39 @@ void ravelock::winGitHub::CreateNewRepository()
     const auto userName = CheckedName(TextFieldUserName()->Text(), "GitHub user name",
                                       "Please enter your GitHub user name.");
     if (!userName) return;
+    const std::string git = LocateGit();
+    if (git.empty()) return;
     // The lines are made before anything is written, so that a text they
     // cannot carry stops the operation with nothing changed.
-    const auto interpreter = CommandInterpreter::Platform();
+    const GitLineSetting setting{CommandInterpreter::Platform(), git, driveLetter, folder};
     std::string stateLine;
     std::string commandLine;
     try {
-        commandLine = NewRepositoryCommandLine(interpreter, driveLetter, folder,
-                                               RemoteAddress(*userName, *repositoryName));
-        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, folder);
+        commandLine = NewRepositoryCommandLine(setting, RemoteAddress(*userName, *repositoryName));
+        stateLine = RepositoryStateCommandLine(setting);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
     }
     Shell shell;
-    // A folder that is a repository already may be in the middle of a merge.
-    // When its state cannot be read, git init and the rest say why.
+    // A folder that is a repository already may be in the middle of a merge
+    // or be on another branch. When its state cannot be read, git init and
+    // the rest say why.
     if (HoldsGitEntry(folder)) {
-        const auto state = RunCommandLine(shell, stateLine);
-        const std::string conflicts =
-            state.exitCode == 0
-                ? UnresolvedConflicts(ReadRepositoryState(state.output), "try again")
-                : std::string();
-        if (!conflicts.empty()) {
-            MessageBox(conflicts);
-            return;
+        const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+        if (!state) return;
+        if (state->exitCode == 0) {
+            if (const std::string refusal = Refusal(ReadRepositoryState(state->output), folder);
+                !refusal.empty()) {
+                MessageBox(refusal);
+                return;
+            }
         }
     }
     WriteSponsorFile(folder, SponsorFileMode::Keep);
     if (!WriteReadme(folder, *repositoryName)) return;
 
     const auto result = RunCommandLine(shell, commandLine);
-    MessageBox("Git says:" + text::EndOfLine() + result.output);
+    if (!result) return;
+    MessageBox("Git says:" + text::EndOfLine() + result->output);
 }

@@ -62,31 +62,40 @@ std::string WholeLine(const CommandInterpreter& interpreter, const std::string& 
 // its drive where it has one. cmd.exe enters a network folder only with
 // pushd, which maps a drive for it; popd removes that drive again whatever
 // the commands did, and a failure still ends the line with a failure.
-std::string InFolder(const CommandInterpreter& interpreter, const std::string& driveLetter,
-                     const std::string& repoPath, const std::string& commands)
+std::string InFolder(const GitLineSetting& setting, const std::string& commands)
 {
-    const std::string folder = QuoteText(interpreter, repoPath, "The folder's path");
+    const CommandInterpreter& interpreter = setting.interpreter;
+    const std::string folder = QuoteText(interpreter, setting.repoPath, "The folder's path");
     if (!interpreter.windowsPaths) return "cd " + folder + " && " + commands;
-    if (repoPath.starts_with("\\\\")) {
+    if (setting.repoPath.starts_with("\\\\")) {
         return "pushd " + folder + " && " + commands + " && popd || (popd & exit 1)";
     }
-    if (IsDriveDesignator(driveLetter)) return driveLetter + " && cd " + folder + " && " + commands;
+    if (IsDriveDesignator(setting.driveLetter)) {
+        return setting.driveLetter + " && cd " + folder + " && " + commands;
+    }
     return "cd " + folder + " && " + commands;
+}
+
+// The Git program, quoted, to start each Git command with.
+std::string Git(const GitLineSetting& setting)
+{
+    return QuoteText(setting.interpreter, setting.gitProgram, "Git's path");
 }
 
 // The commit, run only when something is staged: a commit of nothing fails
 // and would end the line before pull and push.
-std::string CommitIfStaged(const std::string& quotedMessage)
+std::string CommitIfStaged(const std::string& git, const std::string& quotedMessage)
 {
-    return "(git diff --cached --quiet || git commit -m " + quotedMessage + ")";
+    return "(" + git + " diff --cached --quiet || " + git + " commit -m " + quotedMessage + ")";
 }
 
 // Git leaves the way to join diverged branches to the user's settings and,
-// with none, refuses every pull: once GitHub holds a commit the folder lacks,
-// no update could ever publish again. A merge joins them; one that conflicts
-// stops the line and leaves the conflicts to resolve. No editor can open
-// here, so the merge keeps Git's own message.
-constexpr char kPull[] = "git pull --no-rebase --no-edit origin main";
+// with none, or with fast-forwards only (merge.ff or pull.ff "only"),
+// refuses such a pull: once GitHub held a commit the folder lacks, no update
+// could ever publish again. A merge joins them; one that conflicts stops the
+// line and leaves the conflicts to resolve. No editor can open here, so the
+// merge keeps Git's own message.
+constexpr char kPull[] = " pull --no-rebase --ff --no-edit origin main";
 
 }  // namespace
 
@@ -95,41 +104,47 @@ std::string RemoteAddress(const std::string& userName, const std::string& reposi
     return std::string(maker::kGitHubBaseAddress) + userName + "/" + repositoryName + ".git";
 }
 
-std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
-                                       const std::string& driveLetter, const std::string& repoPath)
+std::string RepositoryStateCommandLine(const GitLineSetting& setting)
 {
-    return WholeLine(interpreter,
-                     InFolder(interpreter, driveLetter, repoPath,
-                              "git rev-parse --show-prefix && git branch --show-current && git -c"
-                              " core.quotePath=false diff --name-only --diff-filter=U"),
-                     "The folder's path is", "it");
+    const std::string git = Git(setting);
+    // Status without optional locks: reading the state never takes the
+    // index lock from a Git that the user runs meanwhile.
+    return WholeLine(
+        setting.interpreter,
+        InFolder(setting, git + " rev-parse --is-inside-work-tree --show-prefix --git-dir && " +
+                              git +
+                              " --no-optional-locks status --porcelain=v2 --branch"
+                              " -z --untracked-files=no && " +
+                              git + " for-each-ref refs/heads/main"),
+        "The folder's path is", "it");
 }
 
-std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::string& driveLetter,
-                              const std::string& repoPath, const std::string& comment)
+std::string UpdateCommandLine(const GitLineSetting& setting, const std::string& comment)
 {
+    const std::string git = Git(setting);
     return WholeLine(
-        interpreter,
-        InFolder(interpreter, driveLetter, repoPath,
-                 "git add . && " +
-                     CommitIfStaged(QuoteText(interpreter, comment, "The commit comment")) +
-                     " && " + kPull + " && git push origin main"),
+        setting.interpreter,
+        InFolder(setting, git + " add . && " +
+                              CommitIfStaged(git, QuoteText(setting.interpreter, comment,
+                                                            "The commit comment")) +
+                              " && " + git + kPull + " && " + git + " push origin main"),
         "The commit comment and the folder's path are", "them");
 }
 
-std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
-                                     const std::string& driveLetter, const std::string& repoPath,
+std::string NewRepositoryCommandLine(const GitLineSetting& setting,
                                      const std::string& remoteAddress)
 {
+    const CommandInterpreter& interpreter = setting.interpreter;
+    const std::string git = Git(setting);
     const std::string remote = QuoteText(interpreter, remoteAddress, "The GitHub address");
     // An origin left by an earlier press is pointed at the address given now.
-    const std::string setOrigin = std::string("(git config remote.origin.url >") +
-                                  interpreter.nullDevice + " && git remote set-url origin " +
-                                  remote + " || git remote add origin " + remote + ")";
-    return WholeLine(
-        interpreter,
-        InFolder(interpreter, driveLetter, repoPath,
-                 "git init && git add . && " + CommitIfStaged(interpreter.quote("first commit")) +
-                     " && git branch -M main && " + setOrigin + " && git push -u origin main"),
-        "The folder's path and the names are", "them");
+    const std::string setOrigin =
+        "(" + git + " config remote.origin.url >" + interpreter.nullDevice + " && " + git +
+        " remote set-url origin " + remote + " || " + git + " remote add origin " + remote + ")";
+    return WholeLine(interpreter,
+                     InFolder(setting, git + " init && " + git + " add . && " +
+                                           CommitIfStaged(git, interpreter.quote("first commit")) +
+                                           " && " + git + " branch -M main && " + setOrigin +
+                                           " && " + git + " push -u origin main"),
+                     "The folder's path and the names are", "them");
 }

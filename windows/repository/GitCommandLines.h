@@ -25,21 +25,29 @@ struct CommandInterpreter {
 // GitHub's HTTPS address of the user's repository.
 std::string RemoteAddress(const std::string& userName, const std::string& repositoryName);
 
-// Prints the folder's path inside its working tree (an empty line at the
-// top), the current branch (an empty line when HEAD is detached), then the
-// paths with unresolved merge conflicts, one a line.
-std::string RepositoryStateCommandLine(const CommandInterpreter& interpreter,
-                                       const std::string& driveLetter, const std::string& repoPath);
+// Where the lines run: in the folder repoPath, whose first two characters
+// are driveLetter, with the Git program at gitProgram (a full path, so that
+// no git in the folder itself is ever run in its place).
+struct GitLineSetting {
+    CommandInterpreter interpreter;
+    std::string gitProgram;
+    std::string driveLetter;
+    std::string repoPath;
+};
+
+// Prints on standard output, for ReadRepositoryState: whether the folder is
+// inside a working tree, its path inside it (empty at the top) and the Git
+// folder, one a line; Git's status of the branch and the unmerged paths,
+// each ended by a NUL character; then branch main's line when main exists.
+std::string RepositoryStateCommandLine(const GitLineSetting& setting);
 
 // Commit what is staged with the comment, if anything is, then pull and
 // push branch main of origin in any case, so that commits left from an
 // earlier failed push go out too.
-std::string UpdateCommandLine(const CommandInterpreter& interpreter, const std::string& driveLetter,
-                              const std::string& repoPath, const std::string& comment);
+std::string UpdateCommandLine(const GitLineSetting& setting, const std::string& comment);
 
 // Make the folder a repository, commit it all as "first commit" on main if
 // anything is staged, point origin at the remote address, and push. Pressed
 // again after a failed push, the same line finishes the job.
-std::string NewRepositoryCommandLine(const CommandInterpreter& interpreter,
-                                     const std::string& driveLetter, const std::string& repoPath,
+std::string NewRepositoryCommandLine(const GitLineSetting& setting,
                                      const std::string& remoteAddress);

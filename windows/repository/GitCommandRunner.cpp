@@ -1,16 +1,60 @@
 #include "windows/repository/GitCommandRunner.h"
 
 #include "framework/DesktopApplication.h"
-#include "framework/Shell.h"
+#include "framework/MessageBox.h"
+#include "framework/Runtime.h"
+#include "framework/System.h"
 
-GitRunResult RunCommandLine(Shell& shell, const std::string& commandLine)
+namespace {
+
+// What "git rev-parse --local-env-vars" lists: set in the program's
+// surroundings (a terminal, a Git hook that started it), they would make
+// every line work on another repository, or another working tree, than the
+// chosen folder's.
+const std::vector<std::string> kRepositoryVariables = {
+    "GIT_ALTERNATE_OBJECT_DIRECTORIES",
+    "GIT_CONFIG",
+    "GIT_CONFIG_PARAMETERS",
+    "GIT_CONFIG_COUNT",
+    "GIT_OBJECT_DIRECTORY",
+    "GIT_DIR",
+    "GIT_WORK_TREE",
+    "GIT_IMPLICIT_WORK_TREE",
+    "GIT_GRAFT_FILE",
+    "GIT_INDEX_FILE",
+    "GIT_NO_REPLACE_OBJECTS",
+    "GIT_REPLACE_REF_BASE",
+    "GIT_PREFIX",
+    "GIT_INTERNAL_SUPER_PREFIX",
+    "GIT_SHALLOW_FILE",
+    "GIT_COMMON_DIR",
+};
+
+}  // namespace
+
+std::optional<GitRunResult> RunCommandLine(Shell& shell, const std::string& commandLine,
+                                           Shell::OutputModes outputMode)
 {
     shell.ExecuteMode = Shell::ExecuteModes::Interactive;
+    shell.OutputMode = outputMode;
+    shell.UnsetVariables = kRepositoryVariables;
     shell.Execute(commandLine);
     // Each turn sleeps in DoEvents until something happens, the line's own
     // output and end included, so the wait costs no CPU.
     while (shell.IsRunning()) {
         Application().DoEvents(-1);
     }
-    return {shell.ReadAll(), shell.ExitCode()};
+    if (RuntimeQuitting()) return std::nullopt;
+    return GitRunResult{shell.ReadAll(), shell.ReadErrors(), shell.ExitCode()};
+}
+
+std::string LocateGit()
+{
+    std::string git = System::FindProgram("git");
+    if (git.empty()) {
+        MessageBox(
+            "Git could not be found in the folders of the search path (PATH). Please install Git "
+            "(\"Download Git\" opens its download page), then try again.");
+    }
+    return git;
 }

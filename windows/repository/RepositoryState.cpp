@@ -1,28 +1,80 @@
 #include "windows/repository/RepositoryState.h"
 
-#include <sstream>
-
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+
+#include <string_view>
+
+namespace {
+
+// The next line of text, taken from it, without its line end (Git for
+// Windows may end its lines with CR LF).
+std::string TakeLine(std::string_view& text)
+{
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return std::string(line);
+}
+
+// One NUL-ended record of Git's status: "# branch.head <name>" names the
+// branch ("(detached)" when there is none), "u <9 fields> <path>" is a path
+// with unresolved conflicts.
+void ReadStatusRecord(std::string_view record, RepositoryState& state)
+{
+    constexpr std::string_view kBranch = "# branch.head ";
+    if (record.starts_with(kBranch)) {
+        record.remove_prefix(kBranch.size());
+        state.branch = record == "(detached)" ? std::string() : std::string(record);
+    } else if (record.starts_with("u ")) {
+        std::size_t at = 0;
+        for (int field = 0; field < 10 && at != std::string_view::npos; ++field) {
+            at = record.find(' ', at + 1);
+        }
+        if (at != std::string_view::npos) state.unmergedPaths.emplace_back(record.substr(at + 1));
+    }
+}
+
+struct UnderWay {
+    // The entry in the Git folder, and one inside it when it is a folder.
+    const char* entry;
+    const char* inside;
+    const char* what;
+};
+
+// The entries that Git keeps in its folder while an operation waits for the
+// user, first match first: an am applies its patches in rebase-apply too.
+constexpr UnderWay kUnderWay[] = {
+    {"rebase-apply", "applying", "an am (patches being applied)"},
+    {"rebase-apply", nullptr, "a rebase"},
+    {"rebase-merge", nullptr, "a rebase"},
+    {"CHERRY_PICK_HEAD", nullptr, "a cherry-pick"},
+    {"REVERT_HEAD", nullptr, "a revert"},
+    {"BISECT_START", nullptr, "a bisect"},
+};
+
+}  // namespace
 
 RepositoryState ReadRepositoryState(const std::string& output)
 {
     RepositoryState state;
-    std::istringstream lines(output);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        // Git for Windows may end its lines with CR LF.
-        if (line.ends_with('\r')) line.pop_back();
-        ++number;
-        if (number == 1) {
-            // The folder's path inside the working tree: empty at its top.
-            state.atTop = line.empty();
-        } else if (number == 2) {
-            state.branch = line;
-        } else if (!line.empty()) {
-            state.unmergedPaths.push_back(line);
-        }
+    std::string_view rest = output;
+    const bool insideWorkTree = TakeLine(rest) == "true";
+    const std::string prefix = TakeLine(rest);
+    state.atTop = insideWorkTree && prefix.empty();
+    state.gitFolder = TakeLine(rest);
+    // Each status record ends with a NUL; what follows the last is the line
+    // of branch main, when it exists.
+    const std::size_t statusEnd = rest.rfind('\0');
+    std::string_view status = rest.substr(0, statusEnd == std::string_view::npos ? 0 : statusEnd);
+    const std::string_view mainLine =
+        statusEnd == std::string_view::npos ? rest : rest.substr(statusEnd + 1);
+    state.mainExists = !text::Trim(std::string(mainLine)).empty();
+    while (!status.empty()) {
+        const std::size_t end = status.find('\0');
+        ReadStatusRecord(status.substr(0, end), state);
+        status.remove_prefix(end == std::string_view::npos ? status.size() : end + 1);
     }
     return state;
 }
@@ -30,6 +82,25 @@ RepositoryState ReadRepositoryState(const std::string& output)
 bool HoldsGitEntry(const std::string& folder)
 {
     return FolderItem(folder, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
+}
+
+std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
+                              const std::string& again)
+{
+    // Taken from the folder, not as printed: on Windows, Git sees a network
+    // folder through a drive that is gone once the line has ended.
+    const FolderItem gitFolder = state.gitFolder == ".git"
+                                     ? *FolderItem(folder).Child(".git", false)
+                                     : FolderItem(state.gitFolder);
+    for (const auto& [entry, inside, what] : kUnderWay) {
+        auto item = gitFolder.Child(entry, false);
+        if (inside != nullptr) item = item->Child(inside, false);
+        if (item->Exists()) {
+            return "The repository is in the middle of " + std::string(what) +
+                   ". Please finish it or abort it first, then " + again + ".";
+        }
+    }
+    return {};
 }
 
 std::string UnresolvedConflicts(const RepositoryState& state, const std::string& again)

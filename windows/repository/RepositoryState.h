@@ -1,27 +1,43 @@
 #pragma once
-// What Update learns of the chosen folder's repository before it stages
-// anything: the output of RepositoryStateCommandLine, read.
+// What an operation learns of the chosen folder's repository before it
+// writes or stages anything: the output of RepositoryStateCommandLine, read,
+// and the reasons to leave the repository as it is.
 #include <string>
 #include <vector>
 
 struct RepositoryState {
-    // Whether the folder is the top of its working tree, and not a folder
-    // inside some other repository.
+    // Whether Git works on the folder itself: the folder is the top of the
+    // working tree, and not a folder inside one, outside the one that the
+    // repository's settings name, or in no working tree at all. Git judges
+    // it as the platform compares paths, with links resolved.
     bool atTop = false;
+    // The repository's Git folder as Git prints it: ".git" for the folder's
+    // own, otherwise a full path.
+    std::string gitFolder;
     // The branch that a commit would go to; empty when HEAD is detached.
     std::string branch;
+    bool mainExists = false;
     // The paths with unresolved merge conflicts, as Git prints them.
     std::vector<std::string> unmergedPaths;
 };
 
+// Reads what the state line printed on standard output, which no warning of
+// Git's ever joins.
 RepositoryState ReadRepositoryState(const std::string& output);
 
 // Whether the folder holds a .git entry of its own; a .git file, as in
 // worktrees and submodules, counts as well.
 bool HoldsGitEntry(const std::string& folder);
 
+// The message that names the operation under way in the repository (a
+// rebase, cherry-pick, revert, am or bisect) and asks to finish it first,
+// then to do what again says ("update again"); the empty text when none is.
+// Staging and committing would mix the user's work into it.
+std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
+                              const std::string& again);
+
 // The message that names the files with unresolved merge conflicts and asks
-// to resolve them, then to do what again says ("update again"); the empty
-// text when there are none. "git add ." would mark those files resolved and
-// publish their conflict markers.
+// to resolve them, then to do what again says; the empty text when there are
+// none. "git add ." would mark those files resolved and publish their
+// conflict markers.
 std::string UnresolvedConflicts(const RepositoryState& state, const std::string& again);

@@ -24,9 +24,11 @@ constexpr char kNotRepositoryTop[] =
 // Why the repository must not be updated as it is; the empty text when it
 // may. On any branch but main, the commit would go to that branch and the
 // push of main would leave it unpublished.
-std::string Refusal(const RepositoryState& state)
+std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
     if (!state.atTop) return kNotRepositoryTop;
+    if (std::string underWay = OperationUnderWay(state, folder, "update again"); !underWay.empty())
+        return underWay;
     if (std::string conflicts = UnresolvedConflicts(state, "update again"); !conflicts.empty())
         return conflicts;
     if (state.branch == "main") return {};
@@ -58,30 +60,35 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(kNotRepositoryTop);
         return;
     }
+    const std::string git = LocateGit();
+    if (git.empty()) return;
     // Both lines are made before anything is written, so that a text they
     // cannot carry stops the update with nothing changed.
-    const auto interpreter = CommandInterpreter::Platform();
+    const GitLineSetting setting{CommandInterpreter::Platform(), git, driveLetter, folder};
     std::string stateLine;
     std::string updateLine;
     try {
-        updateLine = UpdateCommandLine(interpreter, driveLetter, folder, comment);
-        stateLine = RepositoryStateCommandLine(interpreter, driveLetter, folder);
+        updateLine = UpdateCommandLine(setting, comment);
+        stateLine = RepositoryStateCommandLine(setting);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
     }
-    const auto state = RunCommandLine(shell, stateLine);
-    if (state.exitCode != 0) {
-        MessageBox(kFailed + state.output);
+    const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+    if (!state) return;
+    if (state->exitCode != 0) {
+        MessageBox(kFailed + state->errors + state->output);
         return;
     }
-    if (const std::string refusal = Refusal(ReadRepositoryState(state.output)); !refusal.empty()) {
+    if (const std::string refusal = Refusal(ReadRepositoryState(state->output), folder);
+        !refusal.empty()) {
         MessageBox(refusal);
         return;
     }
     WriteSponsorFile(folder, SponsorFileMode::Rewrite);
 
     const auto result = RunCommandLine(shell, updateLine);
+    if (!result) return;
     // A rejected push must not read as a success.
-    MessageBox((result.exitCode == 0 ? "Git update completed: " : kFailed) + result.output);
+    MessageBox((result->exitCode == 0 ? "Git update completed: " : kFailed) + result->output);
 }
