@@ -4,9 +4,9 @@
 // NUL character. It answers as Git would in a repository on branch main
 // without conflicts whose folder holds .git, with nothing to say about the
 // rest:
-// - rev-parse --show-toplevel / --absolute-git-dir / --show-prefix: the
-//   working folder, its .git, the empty prefix (fails outside a repository);
-// - branch --show-current: main; for-each-ref: refs/heads/main;
+// - rev-parse --is-inside-work-tree / --show-prefix / --git-dir: true, the
+//   empty prefix, .git (fails outside a repository);
+// - status --porcelain=v2 --branch: on branch main; for-each-ref: main;
 // - init: makes .git; diff --cached --quiet: something is staged;
 // - config remote.origin.url: no origin yet.
 // The subcommand that RAVELOCK_GIT_FAIL names fails with exit status 1.
@@ -101,16 +101,15 @@ int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folde
             return 128;
         }
         for (std::size_t i = at + 1; i < arguments.size(); ++i) {
-            if (arguments[i] == L"--show-toplevel") std::printf("%s\n", GitPath(folder).c_str());
-            if (arguments[i] == L"--absolute-git-dir") {
-                std::printf("%s\n", GitPath(gitFolder).c_str());
-            }
+            if (arguments[i] == L"--is-inside-work-tree") std::printf("true\n");
             if (arguments[i] == L"--show-prefix") std::printf("\n");
+            if (arguments[i] == L"--git-dir") std::printf(".git\n");
         }
-    } else if (command == L"branch" && has(L"--show-current")) {
-        std::printf("main\n");
+    } else if (command == L"status") {
+        constexpr char kStatus[] = "# branch.oid (initial)\0# branch.head main";
+        std::fwrite(kStatus, 1, sizeof(kStatus), stdout);
     } else if (command == L"for-each-ref") {
-        std::printf("refs/heads/main\n");
+        std::printf("%s commit\trefs/heads/main\n", std::string(40, '1').c_str());
     } else if (command == L"init") {
         CreateDirectoryW(gitFolder.c_str(), nullptr);
         std::printf("Initialized empty Git repository in %s/\n", GitPath(gitFolder).c_str());

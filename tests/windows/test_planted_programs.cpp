@@ -2,10 +2,12 @@
 // program: the folder holds git.exe, git.com, git.bat and git.cmd, and the
 // program's own folder a cmd.exe, each of which leaves a trace when it runs,
 // and both operations reach only the stand-in git.exe on PATH and the
-// system's cmd.exe. On Windows each of them would run unasked: CreateProcess
-// looks for a program in the program's own folder first, and cmd.exe looks
-// for a command in the current folder first, .com before .exe, .bat and
-// .cmd. Wine does both alike.
+// system's cmd.exe. Each of them would run unasked where a program is named
+// without its path: CreateProcess looks in the program's own folder first,
+// and cmd.exe in the current folder first, .com before .exe, .bat and .cmd.
+// Wine does both as Windows does, but its cmd.exe ignores
+// NoDefaultCurrentDirectoryInExePath, which Windows' cmd.exe honours: under
+// Wine only Git's full path keeps the planted git.* from running.
 //
 // Built into a folder of its own (planted/), so that the cmd.exe it puts
 // beside itself reaches no other test.
