@@ -7,7 +7,7 @@
 // skipped: CreateSymbolicLinkW reports success and makes nothing, and
 // FSCTL_SET_REPARSE_POINT (junctions and every other reparse point) is not
 // supported. A disk that fills up needs a small volume, which
-// tests/windows/small_volume.sh mounts when it may (RAVELOCK_SMALL_VOLUME).
+// tests/windows/wine_drives.sh mounts when it may (RAVELOCK_SMALL_VOLUME).
 #include <windows.h>
 #include <winioctl.h>
 
@@ -270,7 +270,7 @@ private slots:
         QFETCH(CreateMode, mode);
         QFETCH(QByteArray, before);
         if (SmallVolume().isEmpty()) {
-            QSKIP("no small volume to fill: tests/windows/small_volume.sh mounts one as root");
+            QSKIP("no small volume to fill: tests/windows/wine_drives.sh mounts one as root");
         }
         QTemporaryDir folder(SmallVolume() + "/XXXXXX");
         QVERIFY(folder.isValid());

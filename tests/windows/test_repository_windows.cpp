@@ -13,6 +13,7 @@
 // line's last command shows as the line's failure.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,9 +28,11 @@ const QString kSponsorLink = QStringLiteral("https://example.com/Ärger?a=1&b=\"
 const QByteArray kFundingFile = "custom: [\"https://example.com/Ärger?a=1&b=\\\"2\\\"\\\\\"]";
 
 // Where a row's folder lies: in the temporary folder, while the test runs
-// in its own build folder, or the other way round. Under Wine the first is
-// on drive C: and the second on drive Z:.
-enum class Place { Temporary, BuildFolder };
+// in its own build folder, or the other way round (under Wine the first is
+// on drive C: and the second on drive Z:); or it is the root of a spare
+// drive (RAVELOCK_SPARE_DRIVE, from tests/windows/wine_drives.sh), its path
+// ending in a backslash.
+enum class Place { Temporary, BuildFolder, DriveRoot };
 
 QString Native(const QString& path)
 {
@@ -54,10 +57,11 @@ class TestRepositoryWindows : public QObject {
     std::unique_ptr<QTemporaryDir> place;
 
     // A new folder of that name at the place, with the program's working
-    // folder on the other drive; the empty text, after skipping, where both
-    // places are on one drive.
+    // folder on another drive; the empty text, after skipping, where the
+    // place cannot be had.
     QString folderAt(Place where, const QString& name, bool repository)
     {
+        if (where == Place::DriveRoot) return spareDriveRoot(repository);
         const QString temporary = QDir::tempPath();
         const QString build = QCoreApplication::applicationDirPath();
         const QString base = where == Place::Temporary ? temporary : build;
@@ -73,6 +77,25 @@ class TestRepositoryWindows : public QObject {
             return {};
         }
         return folder;
+    }
+
+    // The spare drive's root, emptied, as the place of a folder.
+    QString spareDriveRoot(bool repository)
+    {
+        const QString root = qEnvironmentVariable("RAVELOCK_SPARE_DRIVE") + '/';
+        if (root == "/" || !QDir(root).exists()) {
+            QTest::qSkip("no spare drive: tests/windows/wine_drives.sh maps one under Wine",
+                         __FILE__, __LINE__);
+            return {};
+        }
+        QDir drive(root);
+        for (const QString& entry : FolderEntries(root)) {
+            QFileInfo(drive, entry).isDir() ? QDir(drive.filePath(entry)).removeRecursively()
+                                            : drive.remove(entry);
+        }
+        if (repository && !drive.mkdir(".git")) return {};
+        QDir::setCurrent(QDir::tempPath());
+        return root;
     }
 
     // Every run was the stand-in's, in the folder; the runs of the subcommand.
@@ -135,6 +158,7 @@ private slots:
         QTest::newRow("folder with & and blanks on the build folder's drive")
             << "Change"
             << "a & b  c" << Place::BuildFolder;
+        QTest::newRow("the root of a drive") << "Change" << QString() << Place::DriveRoot;
     }
     void update()
     {
@@ -153,7 +177,7 @@ private slots:
         for (const char* step : {"add", "pull", "push"}) {
             QVERIFY2(!runsOf(step, folder).isEmpty(), step);
         }
-        QCOMPARE(FileContent(folder + "/.GitHub/FUNDING.yml"), kFundingFile);
+        QCOMPARE(FileContent(QDir(folder).filePath(".GitHub/FUNDING.yml")), kFundingFile);
     }
 
     void newRepository_data()
@@ -181,6 +205,8 @@ private slots:
             << "demo"
             << "alice"
             << "Ärger 日本" << Place::BuildFolder;
+        QTest::newRow("the root of a drive") << "demo"
+                                             << "alice" << QString() << Place::DriveRoot;
     }
     void newRepository()
     {
@@ -205,9 +231,9 @@ private slots:
         QVERIFY(!remotes.isEmpty());
         for (const QStringList& remote : remotes) QCOMPARE(remote.last(), address);
         QCOMPARE(runsOf("push", folder), (QList<QStringList>{{"push", "-u", "origin", "main"}}));
-        QCOMPARE(FileContent(folder + "/README.md"),
+        QCOMPARE(FileContent(QDir(folder).filePath("README.md")),
                  "# " + repositoryName.trimmed().toUtf8() + "\r\n");
-        QCOMPARE(FileContent(folder + "/.GitHub/FUNDING.yml"), kFundingFile);
+        QCOMPARE(FileContent(QDir(folder).filePath(".GitHub/FUNDING.yml")), kFundingFile);
     }
 
     // A push that Git refuses reads as a failure, with Git's words. It is

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# small_volume.sh mount|unmount: a volume of 256 KiB, a tmpfs mounted as
-# C:\ravelock-small-volume in the Wine prefix (tools/wine-run.sh), for a test
-# of a disk that fills up. Mounting needs root; without it the folder stays
-# absent and the test says so.
+# wine_drives.sh set-up|clear: the drives that the Windows tests need in the
+# Wine prefix (tools/wine-run.sh):
+# - drive R:, an empty folder of its own, for a folder that is a drive's root;
+# - C:\ravelock-small-volume, a tmpfs of 256 KiB, for a disk that fills up.
+#   Mounting needs root; without it the folder stays absent and the test
+#   says so.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wine-prefix}
 volume=$WINEPREFIX/drive_c/ravelock-small-volume
+drive=$WINEPREFIX/dosdevices/r:
+drive_folder=$WINEPREFIX/ravelock-drive-r
 
 case $1 in
-  mount)
+  set-up)
     # The prefix first: it is made on first use.
     bash "$root/tools/wine-run.sh" cmd /c exit 0
+    rm -rf "$drive_folder"
+    mkdir "$drive_folder"
+    ln -sfn "$drive_folder" "$drive"
     mountpoint -q "$volume" && exit 0
     mkdir -p "$volume"
     if ! mount -t tmpfs -o size=256k,mode=0755 ravelock-small-volume "$volume" 2>/dev/null; then
@@ -20,7 +27,9 @@ case $1 in
       echo "No small volume: mounting a tmpfs needs root."
     fi
     ;;
-  unmount)
+  clear)
+    rm -f "$drive"
+    rm -rf "$drive_folder"
     if mountpoint -q "$volume"; then umount --lazy "$volume"; fi
     rmdir "$volume" 2>/dev/null || true
     ;;
