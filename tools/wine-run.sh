@@ -2,6 +2,12 @@
 # Runs a Windows program under Wine and ends it after WINE_TIMEOUT seconds
 # (default 60): a Qt error box under Wine waits for a click that never comes.
 #
+# Without address-space layout randomisation, for the program and every
+# process it starts: Wine 8 now and then fails to start a process whose
+# randomised layout has taken the fixed address of Windows' shared user data
+# ("failed to map the shared user data"), and cmd.exe then reports the
+# program as one it cannot recognise.
+#
 # The Wine prefix (WINEPREFIX, by default build-windows/wine-prefix) is made
 # on first use: 64-bit, without the Mono and Gecko installers' prompts, with
 # the Windows user-interface fonts mapped to Liberation Sans, the font that
@@ -26,6 +32,7 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 fontconfig=$WINEPREFIX/fontconfig
+fixed_layout=(setarch "$(uname -m)" --addr-no-randomize)
 
 # A prefix made by an earlier version of make_prefix is made again: raise
 # this number when make_prefix changes.
@@ -54,7 +61,7 @@ CONF
 
 make_prefix() {
   make_fonts
-  timeout 300 wineboot --init
+  timeout 300 "${fixed_layout[@]}" wineboot --init
   # Wine passes no QT_* variable from Linux: what the program needs under
   # Wine is set in the prefix's registry.
   cat >"$WINEPREFIX/ravelock.reg" <<'REG'
@@ -73,7 +80,7 @@ REGEDIT4
 "Auto"="1"
 "Debugger"=""
 REG
-  timeout 60 wine regedit /S "$(winepath -w "$WINEPREFIX/ravelock.reg")"
+  timeout 60 "${fixed_layout[@]}" wine regedit /S "$(winepath -w "$WINEPREFIX/ravelock.reg")"
   timeout 60 wineserver -w
   echo "$version" >"$ready"
 }
@@ -88,4 +95,4 @@ if ! is_ready; then
     is_ready || make_prefix
   ) 9>"$WINEPREFIX.lock"
 fi
-exec timeout --kill-after=5 "${WINE_TIMEOUT:-60}" wine "$@"
+exec timeout --kill-after=5 "${WINE_TIMEOUT:-60}" "${fixed_layout[@]}" wine "$@"
