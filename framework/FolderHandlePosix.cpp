@@ -92,10 +92,10 @@ void FolderHandle::RenameCreated(FileHandle& /*file*/, const std::string& from,
     }
 }
 
-FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
+FileHandle FolderHandle::MakeFile(const std::string& name) const
 {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW) |
-                      (creation == Creation::New ? O_EXCL : O_TRUNC);
+    // With O_EXCL a link of that name is not followed: it makes the call fail.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     int descriptor;
     do {
         descriptor = ::openat(descriptor_, name.c_str(), flags, 0666);

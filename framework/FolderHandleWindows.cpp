@@ -116,18 +116,14 @@ void FolderHandle::Remove(const std::string& name) const
     }
 }
 
-FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
+FileHandle FolderHandle::MakeFile(const std::string& name) const
 {
-    const DWORD disposition = creation == Creation::New ? CREATE_NEW : OPEN_ALWAYS;
-    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    HANDLE handle = CreateFileW(Join(path_, name).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
-                                nullptr, disposition, flags, nullptr);
+    // Taken as itself, a link of that name exists, and CREATE_NEW fails.
+    HANDLE handle =
+        CreateFileW(Join(path_, name).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) Raise(static_cast<int>(GetLastError()), name);
-    FileHandle file(handle);
-    // Opened as itself, a link was neither followed nor changed.
-    if (!followLink && IsReparsePoint(handle)) RaiseLinkRefused(name);
-    if (creation == Creation::Truncate && !SetEndOfFile(handle)) RaiseSystemError(GetLastError());
-    return file;
+    return FileHandle(handle);
 }
 
 void FolderHandle::RenameCreated(FileHandle& file, const std::string& /*from*/,
