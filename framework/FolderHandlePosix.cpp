@@ -90,6 +90,9 @@ void FolderHandle::RenameCreated(FileHandle& /*file*/, const std::string& from,
     if (::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()) != 0) {
         RaiseSystemError(errno);
     }
+    // The folder holds the new name on the disk too, so that a crash keeps
+    // the new file. A file system that cannot sync a folder says EINVAL.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL) RaiseSystemError(errno);
 }
 
 FileHandle FolderHandle::MakeFile(const std::string& name) const

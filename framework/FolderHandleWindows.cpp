@@ -6,6 +6,7 @@
 #ifdef _WIN32
 #include "framework/Exceptions.h"
 #include "framework/private/FolderHandle.h"
+#include "framework/private/TransientRetry.h"
 
 #include <windows.h>
 
@@ -138,10 +139,21 @@ void FolderHandle::RenameCreated(FileHandle& file, const std::string& /*from*/,
     rename->RootDirectory = nullptr;
     rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
     std::copy(target.begin(), target.end(), rename->FileName);
-    if (!SetFileInformationByHandle(file.handle_, FileRenameInfo, rename,
-                                    static_cast<DWORD>(buffer.size()))) {
-        RaiseSystemError(GetLastError());
-    }
+    // A scanner or an indexer that holds either file open for a moment makes
+    // the rename fail with one of these until it lets go.
+    const auto heldByAnother = [](int error) {
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+               error == ERROR_LOCK_VIOLATION;
+    };
+    const int error = RetryTransient(
+        [&] {
+            return SetFileInformationByHandle(file.handle_, FileRenameInfo, rename,
+                                              static_cast<DWORD>(buffer.size()))
+                       ? 0
+                       : static_cast<int>(GetLastError());
+        },
+        heldByAnother);
+    if (error != 0) RaiseSystemError(static_cast<DWORD>(error));
 }
 
 void FolderHandle::RemoveCreated(FileHandle& file, const std::string& /*name*/) const
