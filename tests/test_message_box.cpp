@@ -21,25 +21,28 @@ struct ShownBox {
     int scrollRange = -1;
 };
 
-// Shows text in a message box, notes what the box shows once it is on
-// screen, and closes it with OK.
+// Shows text in a message box, notes what the box shows once it has settled
+// on screen, and closes it with OK.
 ShownBox Show(const std::string& text)
 {
     ShownBox shown;
+    const QDeadlineTimer deadline(10000);
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        const auto* message = box->findChild<QPlainTextEdit*>("MessageText");
+        const QScrollBar* bar = message->verticalScrollBar();
+        // Settled: drawn, which lays out the lines in view, and the scroll
+        // bar shown exactly when there is somewhere to scroll to (the text
+        // shows or hides it a moment after its range changes).
+        if (bar->isVisible() != (bar->maximum() > bar->minimum()) && !deadline.hasExpired()) {
+            return;
+        }
         poll.stop();
-        // The box has settled once the events of its showing have run.
-        QTimer::singleShot(100, box, [box, &shown] {
-            const auto* message = box->findChild<QPlainTextEdit*>("MessageText");
-            shown = {box->windowTitle(), message->toPlainText(),
-                     message->verticalScrollBar()->isVisible(),
-                     message->verticalScrollBar()->maximum()};
-            box->accept();
-        });
+        shown = {box->windowTitle(), message->toPlainText(), bar->isVisible(), bar->maximum()};
+        box->accept();
     });
     poll.start();
     MessageBox(text);
