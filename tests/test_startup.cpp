@@ -235,11 +235,15 @@ private slots:
             QCOMPARE(RunGit(folder, step).exitCode, 0);
         }
         WriteFile(folder + "/notes.txt", "changed\n");
+        // The Git that reads the state goes on once the window has closed.
+        const QString started = sandbox.root() + "/state-started";
+        const QString closed = sandbox.root() + "/window-closed";
         const QString slowGit = sandbox.root() + "/slow/git";
         QVERIFY(QDir().mkpath(sandbox.root() + "/slow"));
-        WriteFile(slowGit, "#!/bin/sh\n[ \"$1\" = rev-parse ] && sleep 1\nexec '" +
-                               QByteArray::fromStdString(System::FindProgram("git")) +
-                               "' \"$@\"\n");
+        WriteFile(slowGit,
+                  "#!/bin/sh\nif [ \"$1\" = rev-parse ]; then\ntouch '" + started.toUtf8() + "'\n" +
+                      WaitForFileCommand(closed) + "\nfi\nexec '" +
+                      QByteArray::fromStdString(System::FindProgram("git")) + "' \"$@\"\n");
         QFile::setPermissions(slowGit, QFile::permissions(slowGit) | QFile::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", (sandbox.root() + "/slow:").toUtf8() + path);
@@ -247,14 +251,18 @@ private slots:
                                   GitOutput(folder, {"for-each-ref"}) +
                                   GitOutput(folder, {"ls-files", "--stage"});
 
+        bool closedWhileStateRead = false;
         const ProgramRun run = RunProgram([&] {
             qobject_cast<QCheckBox*>(QtSide::Widget(*winGitHub()->ControlByName("ckbAddSponsor")))
                 ->setChecked(true);
-            CloseWhileUpdating(folder);
+            CloseWhileUpdating(
+                folder, [&] { return QFile::exists(started); }, closedWhileStateRead,
+                [&] { WriteFile(closed, {}); });
         });
         qputenv("PATH", path);
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
+        QVERIFY(closedWhileStateRead);
         QCOMPARE(GitOutput(remote, {"for-each-ref"}) + GitOutput(folder, {"for-each-ref"}) +
                      GitOutput(folder, {"ls-files", "--stage"}),
                  before);
