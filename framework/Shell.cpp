@@ -54,10 +54,14 @@ struct Shell::Impl {
     // Ends the line as a user's stop would, so that Git cleans up after itself.
     void EndLine()
     {
+        // An ended line's process id is 0, and to kill() that names the
+        // program's own process group.
+        const qint64 pid = process.processId();
+        if (pid <= 0) return;
 #ifdef Q_OS_UNIX
         // The interpreter leads its own session, so its process group holds
         // everything that the line started.
-        ::kill(-static_cast<pid_t>(process.processId()), SIGTERM);
+        ::kill(-static_cast<pid_t>(pid), SIGTERM);
 #else
         // cmd.exe answers no polite request; ending it stops the chain, and
         // the Git command that it started finishes on its own.
@@ -104,6 +108,8 @@ Shell::Shell() : impl_(std::make_unique<Impl>())
                      [impl = impl_.get()] { impl->CollectErrors(); });
     impl_->endTimer.setSingleShot(true);
     QObject::connect(&impl_->endTimer, &QTimer::timeout, [impl = impl_.get()] { impl->EndLine(); });
+    // An ended line leaves nothing to end.
+    QObject::connect(&impl_->process, &QProcess::finished, &impl_->endTimer, &QTimer::stop);
 }
 
 Shell::~Shell()

@@ -2,6 +2,7 @@
 // no terminal, and the window kept responsive while it runs.
 #include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
+#include "framework/Runtime.h"
 #include "framework/Shell.h"
 #include "support/GitSandbox.h"
 
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <unistd.h>
+#include <csignal>
 
 using ExecuteModes = Shell::ExecuteModes;
 Q_DECLARE_METATYPE(ExecuteModes)
@@ -201,6 +205,46 @@ private slots:
         Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
         QCOMPARE(FileContent(folder.filePath("ended")), QByteArray("terminated\n"));
+    }
+
+    // Once the line has ended there is nothing left to end: a time limit
+    // that runs out then signals no process, least of all the program's own
+    // process group, which an ended line's process id of 0 would name. Last,
+    // as the run time stays quitting.
+    void theEndOfALineSignalsNothingElse()
+    {
+        // A group of the test's own, so that a stray SIGTERM reaches nothing
+        // else, and a handler that notes it.
+        ::setpgid(0, 0);
+        QCOMPARE(::getpgrp(), ::getpid());
+        static volatile std::sig_atomic_t terminated = 0;
+        struct sigaction noteIt = {};
+        noteIt.sa_handler = [](int) { terminated = 1; };
+        QCOMPARE(::sigaction(SIGTERM, &noteIt, nullptr), 0);
+
+        const std::chrono::milliseconds limit(1000);
+        Shell::SetTimeLimitAfterQuit(limit);
+        QTemporaryDir folder;
+        Shell shell;
+        shell.ExecuteMode = ExecuteModes::Interactive;
+        shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done"));
+        RuntimeQuit(0);
+        QElapsedTimer quitting;
+        quitting.start();
+        QVERIFY(shell.IsRunning());  // the time limit starts
+        QFile(folder.filePath("go")).open(QIODevice::WriteOnly);
+        WaitLikeTheProgram(shell);
+        QVERIFY(quitting.elapsed() < limit.count());
+        // The event loop runs on well past the limit.
+        const QDeadlineTimer pastTheLimit(2 * limit -
+                                          std::chrono::milliseconds(quitting.elapsed()));
+        while (!pastTheLimit.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                            static_cast<int>(pastTheLimit.remainingTime()));
+        }
+        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
+        QCOMPARE(int(terminated), 0);
+        QCOMPARE(shell.ExitCode(), 0);
     }
 };
 
