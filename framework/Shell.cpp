@@ -141,9 +141,6 @@ void Shell::Execute(const std::string& commandLine)
     if (!impl_->process.waitForStarted(-1)) {
         throw IOException(impl_->process.errorString().toStdString());
     }
-    if (ExecuteMode == ExecuteModes::Synchronous) {
-        impl_->process.waitForFinished(-1);
-    }
 }
 
 bool Shell::IsRunning() const

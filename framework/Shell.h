@@ -12,9 +12,8 @@
 class Shell {
 public:
     enum class ExecuteModes {
-        // Execute returns when the line has ended.
-        Synchronous = 0,
         // Execute returns at once; IsRunning tells when the line has ended.
+        // The only mode: a caller that waits runs the event loop meanwhile.
         Interactive = 2,
     };
 
@@ -24,7 +23,7 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    ExecuteModes ExecuteMode = ExecuteModes::Synchronous;
+    ExecuteModes ExecuteMode = ExecuteModes::Interactive;
 
     enum class OutputModes {
         // Standard error joins standard output, in the order printed.

@@ -97,6 +97,7 @@ private slots:
                                  " && printf '%s' " + commandline::Quote(text.toStdString());
         Shell shell;
         shell.Execute(line);
+        while (shell.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), text);
         QCOMPARE(shell.ExitCode(), 0);
         QVERIFY(QDir(folder.path()).isEmpty());

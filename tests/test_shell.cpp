@@ -17,9 +17,6 @@
 #include <unistd.h>
 #include <csignal>
 
-using ExecuteModes = Shell::ExecuteModes;
-Q_DECLARE_METATYPE(ExecuteModes)
-
 namespace {
 
 // The program's wait: test first, then let the event loop run until
@@ -32,9 +29,8 @@ void WaitLikeTheProgram(Shell& shell)
 }
 
 // Runs line the way the program does and returns what it printed.
-QByteArray RunInteractive(Shell& shell, const std::string& line)
+QByteArray Run(Shell& shell, const std::string& line)
 {
-    shell.ExecuteMode = ExecuteModes::Interactive;
     shell.Execute(line);
     WaitLikeTheProgram(shell);
     return QByteArray::fromStdString(shell.ReadAll());
@@ -51,20 +47,10 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void mergedOutputInOrder_data()
-    {
-        QTest::addColumn<ExecuteModes>("mode");
-        QTest::newRow("synchronous") << ExecuteModes::Synchronous;
-        QTest::newRow("interactive") << ExecuteModes::Interactive;
-    }
     void mergedOutputInOrder()
     {
-        QFETCH(ExecuteModes, mode);
         Shell shell;
-        shell.ExecuteMode = mode;
-        shell.Execute("echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2");
-        WaitLikeTheProgram(shell);
-        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()),
+        QCOMPARE(Run(shell, "echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2"),
                  QByteArray("out1\nerr1\nout2\nerr2\n"));
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray());
     }
@@ -74,7 +60,6 @@ private slots:
     {
         Shell shell;
         shell.OutputMode = Shell::OutputModes::Separate;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute("echo out1; echo warning >&2; echo out2; exit 2");
         WaitLikeTheProgram(shell);
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("out1\nout2\n"));
@@ -88,7 +73,7 @@ private slots:
         qputenv("RAVELOCK_TEST_UNSET", "inherited");
         Shell shell;
         shell.UnsetVariables = {"RAVELOCK_TEST_UNSET"};
-        QCOMPARE(RunInteractive(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
+        QCOMPARE(Run(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
                  QByteArray("kept:unset\n"));
     }
 
@@ -110,7 +95,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, output);
         Shell shell;
-        QCOMPARE(RunInteractive(shell, line.toStdString()), output);
+        QCOMPARE(Run(shell, line.toStdString()), output);
         QCOMPARE(shell.ExitCode(), exitCode);
     }
 
@@ -118,7 +103,6 @@ private slots:
     {
         QTemporaryDir folder;
         Shell shell;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done; echo went"));
         QVERIFY(shell.IsRunning());
         QCOMPARE(shell.ExitCode(), -1);
@@ -133,7 +117,7 @@ private slots:
     {
         Shell shell;
         const QByteArray output =
-            RunInteractive(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
+            Run(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
         QCOMPARE(output.size(), 200000 * 37);
         QVERIFY(output.startsWith("0123456789abcdefghijklmnopqrstuvwxyz\n"));
         QVERIFY(output.endsWith("xyz\n"));
@@ -144,7 +128,6 @@ private slots:
     void endNoticedAtTheTest()
     {
         Shell shell;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute("echo done");
         const QDeadlineTimer deadline(60000);
         while (shell.IsRunning() && !deadline.hasExpired()) {
@@ -154,24 +137,16 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
     }
 
-    void synchronousLineHasEndedOnReturn()
-    {
-        Shell shell;
-        shell.Execute("sleep 0.1; echo done");
-        QVERIFY(!shell.IsRunning());
-        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
-    }
-
     void nothingToReadAndNoTerminal()
     {
         qputenv("RAVELOCK_MARK", "inherited");
         Shell shell;
-        const QByteArray output = RunInteractive(
-            shell,
-            "timeout 10 cat; readlink /proc/self/fd/0; "
-            "if (exec 3</dev/tty) 2>/dev/null; then echo terminal; else echo no terminal; fi; "
-            "[ \"$(cut -d' ' -f6,7 /proc/$$/stat)\" = \"$$ 0\" ] && echo own session; "
-            "echo \"$GIT_TERMINAL_PROMPT $RAVELOCK_MARK\"");
+        const QByteArray output =
+            Run(shell,
+                "timeout 10 cat; readlink /proc/self/fd/0; "
+                "if (exec 3</dev/tty) 2>/dev/null; then echo terminal; else echo no terminal; fi; "
+                "[ \"$(cut -d' ' -f6,7 /proc/$$/stat)\" = \"$$ 0\" ] && echo own session; "
+                "echo \"$GIT_TERMINAL_PROMPT $RAVELOCK_MARK\"");
         QCOMPARE(output, QByteArray("/dev/null\nno terminal\nown session\n0 inherited\n"));
     }
 
@@ -180,7 +155,6 @@ private slots:
         QTemporaryDir folder;
         {
             Shell shell;
-            shell.ExecuteMode = ExecuteModes::Interactive;
             shell.Execute(InFolder(folder, "sleep 0.2; echo finished > end"));
         }
         QCOMPARE(QFile(folder.filePath("end")).exists(), true);
@@ -195,7 +169,6 @@ private slots:
         QElapsedTimer released;
         {
             Shell shell;
-            shell.ExecuteMode = ExecuteModes::Interactive;
             shell.Execute(InFolder(folder,
                                    "trap 'echo terminated > ended; exit 1' TERM; "
                                    "sleep 60 & wait; echo finished > ended"));
@@ -226,7 +199,6 @@ private slots:
         Shell::SetTimeLimitAfterQuit(limit);
         QTemporaryDir folder;
         Shell shell;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done"));
         RuntimeQuit(0);
         QElapsedTimer quitting;
