@@ -1,5 +1,6 @@
 #include "framework/Shell.h"
 
+#include "framework/BoundedText.h"
 #include "framework/Exceptions.h"
 #include "framework/Runtime.h"
 
@@ -26,6 +27,31 @@ std::chrono::milliseconds& TimeLimitAfterQuit()
 // How long an ended line's interpreter may take to go.
 constexpr int kEndingMilliseconds = 10000;
 
+// What the line printed on one channel: as much as a reader is shown of it,
+// taken from the pipe as it arrives so that the line never blocks on a full
+// pipe, and however much it prints, the memory it takes stays bounded.
+class PrintedText {
+public:
+    void Add(const QByteArray& bytes)
+    {
+        text_.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+
+    std::string Take()
+    {
+        std::string taken = text_.Text();
+        text_.Clear();
+        return taken;
+    }
+
+    void Clear() { text_.Clear(); }
+
+    std::size_t HeldBytes() const { return text_.HeldBytes(); }
+
+private:
+    BoundedText text_;
+};
+
 }  // namespace
 
 struct Shell::Impl {
@@ -34,22 +60,11 @@ struct Shell::Impl {
     // asked to quit; started by the first test of IsRunning after that.
     QTimer endTimer;
     bool endScheduled = false;
-    // What the line printed, taken from the pipe as it arrives so that the
-    // line never blocks on a full pipe and only one copy is kept.
-    std::string output;
-    std::string errors;
+    PrintedText output;
+    PrintedText errors;
 
-    void CollectOutput()
-    {
-        const QByteArray chunk = process.readAllStandardOutput();
-        output.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    }
-
-    void CollectErrors()
-    {
-        const QByteArray chunk = process.readAllStandardError();
-        errors.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    }
+    void CollectOutput() { output.Add(process.readAllStandardOutput()); }
+    void CollectErrors() { errors.Add(process.readAllStandardError()); }
 
     // Ends the line as a user's stop would, so that Git cleans up after itself.
     void EndLine()
@@ -133,8 +148,8 @@ void Shell::Execute(const std::string& commandLine)
     if (impl_->process.state() != QProcess::NotRunning) {
         throw RuntimeException("The previous command line is still running.");
     }
-    impl_->output.clear();
-    impl_->errors.clear();
+    impl_->output.Clear();
+    impl_->errors.Clear();
     impl_->endScheduled = false;
     impl_->Prepare(QString::fromStdString(commandLine), OutputMode, UnsetVariables);
     impl_->process.start();
@@ -161,13 +176,18 @@ bool Shell::IsRunning() const
 std::string Shell::ReadAll()
 {
     impl_->CollectOutput();
-    return std::exchange(impl_->output, {});
+    return impl_->output.Take();
 }
 
 std::string Shell::ReadErrors()
 {
     impl_->CollectErrors();
-    return std::exchange(impl_->errors, {});
+    return impl_->errors.Take();
+}
+
+std::size_t Shell::HeldBytes() const
+{
+    return impl_->output.HeldBytes() + impl_->errors.HeldBytes();
 }
 
 int Shell::ExitCode() const

@@ -4,7 +4,14 @@
 // collected together, in the order printed, while the line runs. The line
 // gets an empty standard input and no terminal, and Git is told not to
 // prompt on one, so it can never wait for input that nobody can give.
+//
+// What the line prints is kept as a reader is shown it (framework/
+// BoundedText.h): up to a megabyte whole, beyond that its beginning and its
+// end with a line between them that says how much was left out, so that the
+// memory it takes stays bounded however much the line prints. It is read as
+// UTF-8, each byte that is no part of a character shown as U+FFFD.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +46,12 @@ public:
 
     void Execute(const std::string& commandLine);
     bool IsRunning() const;
-    // Everything the line printed so far, as UTF-8 text.
+    // What the line printed so far and was not read yet, as UTF-8 text.
     std::string ReadAll();
     // What the line printed on standard error so far, in Separate mode.
     std::string ReadErrors();
+    // The memory that the shell takes for what was printed and not read.
+    std::size_t HeldBytes() const;
     // The exit status of an ended line; -1 while it runs or when it crashed.
     int ExitCode() const;
 

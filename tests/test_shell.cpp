@@ -10,11 +10,13 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
             << QByteArray("echo one && false && echo two") << 1 << QByteArray("one\n");
         QTest::newRow("crash") << QByteArray("kill -9 $$") << -1 << QByteArray();
         QTest::newRow("non-ASCII") << QByteArray("printf 'Ärger 🎉'") << 0 << QByteArray("Ärger 🎉");
+        QTest::newRow("not UTF-8")
+            << QByteArray("printf 'a\\200b\\303'") << 0 << QByteArray("a\uFFFDb\uFFFD");
     }
     void exitCodeAndOutput()
     {
@@ -113,14 +117,49 @@ private slots:
         QCOMPARE(shell.ExitCode(), 0);
     }
 
-    void severalMegabytesOfOutput()
+    // However much a line prints, the shell holds only what a reader is
+    // shown of it: its beginning and its end, and how much fell between.
+    void megabytesOfOutputKeepTheirBeginningAndEnd_data()
     {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<qint64>("lines");
+        QTest::newRow("in lines") << QByteArray("yes 0123456789abcdefghijklmnopqrstuvwxyz")
+                                  << QByteArray("0123456789abcdefghijklmnopqrstuvwxyz\n")
+                                  << qint64(50000000 / 37);
+        QTest::newRow("on one line")
+            << QByteArray("yes '' | tr '\\n' x") << QByteArray("x") << qint64(0);
+    }
+    void megabytesOfOutputKeepTheirBeginningAndEnd()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, printed);
+        QFETCH(qint64, lines);
+        const qint64 bytes = lines > 0 ? lines * printed.size() : 50000000;
         Shell shell;
-        const QByteArray output =
-            Run(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
-        QCOMPARE(output.size(), 200000 * 37);
-        QVERIFY(output.startsWith("0123456789abcdefghijklmnopqrstuvwxyz\n"));
-        QVERIFY(output.endsWith("xyz\n"));
+        shell.Execute(line.toStdString() + " | head -c " + std::to_string(bytes));
+        std::size_t mostHeld = 0;
+        while (shell.IsRunning()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            mostHeld = std::max(mostHeld, shell.HeldBytes());
+        }
+        const QByteArray output = QByteArray::fromStdString(shell.ReadAll());
+        QVERIFY2(mostHeld < 4 * 1024 * 1024, qPrintable(QString::number(mostHeld)));
+        QVERIFY(shell.HeldBytes() < 1024);
+
+        const QRegularExpression note(
+            R"(\[\.\.\. (?:([\d,]+) lines \()?(\d+\.\d) MB\)? left out \.\.\.\]\n)");
+        const QRegularExpressionMatch match = note.match(QString::fromLatin1(output));
+        QVERIFY(match.hasMatch());
+        QByteArray beginning = output.left(match.capturedStart());
+        QVERIFY(beginning.endsWith('\n'));
+        // The line end that the note's own line needs
+        if (lines == 0) beginning.chop(1);
+        const QByteArray shown = beginning + output.mid(match.capturedEnd());
+        QVERIFY(shown.size() <= 512 * 1024);
+        QCOMPARE(shown, printed.repeated(shown.size() / printed.size()));
+        QCOMPARE(match.captured(1).remove(',').toLongLong() + shown.count('\n'), lines);
+        QCOMPARE(match.captured(2), QString::number(double(bytes - shown.size()) / 1e6, 'f', 1));
     }
 
     // Noticed without the event loop's help, so the program's wait makes no
