@@ -2,6 +2,7 @@
 
 #include "framework/BoundedText.h"
 #include "framework/Exceptions.h"
+#include "framework/LineDecoder.h"
 #include "framework/Runtime.h"
 
 #include <QProcess>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -27,6 +31,24 @@ std::chrono::milliseconds& TimeLimitAfterQuit()
 // How long an ended line's interpreter may take to go.
 constexpr int kEndingMilliseconds = 10000;
 
+// cmd.exe prints its own messages in the console's OEM code page (on a
+// German Windows "Das System kann den angegebenen Pfad nicht finden."),
+// next to Git's UTF-8: a line that is not UTF-8 is read in that code page.
+LineDecoder::Decoder OtherLineDecoder()
+{
+#ifdef Q_OS_WIN
+    return [](std::string_view line) {
+        const auto size = static_cast<int>(line.size());
+        const int length = MultiByteToWideChar(CP_OEMCP, 0, line.data(), size, nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(length), L'\0');
+        MultiByteToWideChar(CP_OEMCP, 0, line.data(), size, wide.data(), length);
+        return QString::fromStdWString(wide).toStdString();
+    };
+#else
+    return nullptr;
+#endif
+}
+
 // What the line printed on one channel: as much as a reader is shown of it,
 // taken from the pipe as it arrives so that the line never blocks on a full
 // pipe, and however much it prints, the memory it takes stays bounded.
@@ -34,21 +56,28 @@ class PrintedText {
 public:
     void Add(const QByteArray& bytes)
     {
-        text_.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        text_.Append(lines_.Decode(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     }
 
     std::string Take()
     {
+        text_.Append(lines_.Finish());
         std::string taken = text_.Text();
         text_.Clear();
         return taken;
     }
 
-    void Clear() { text_.Clear(); }
+    void Clear()
+    {
+        lines_.Finish();
+        text_.Clear();
+    }
 
-    std::size_t HeldBytes() const { return text_.HeldBytes(); }
+    std::size_t HeldBytes() const { return text_.HeldBytes() + lines_.HeldBytes(); }
 
 private:
+    LineDecoder lines_{OtherLineDecoder()};
     BoundedText text_;
 };
 

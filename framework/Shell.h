@@ -9,7 +9,9 @@
 // BoundedText.h): up to a megabyte whole, beyond that its beginning and its
 // end with a line between them that says how much was left out, so that the
 // memory it takes stays bounded however much the line prints. It is read as
-// UTF-8, each byte that is no part of a character shown as U+FFFD.
+// UTF-8, each byte that is no part of a character shown as U+FFFD; on
+// Windows a line that is not UTF-8 is read in the OEM code page, in which
+// cmd.exe prints its own messages.
 #include <chrono>
 #include <cstddef>
 #include <memory>
