@@ -156,7 +156,12 @@ void RequireFitsPosix(const std::string& line)
 void RequireFitsCmd(const std::string& line)
 {
     // cmd.exe reads at most 8191 characters of a command line.
-    RefuseLongerThan(8191, Utf16Length(line), "characters", "cmd.exe");
+    RefuseLongerThan(8191, Utf16Length("cmd.exe " + CmdArguments(line)), "characters", "cmd.exe");
+}
+
+std::string CmdArguments(const std::string& line)
+{
+    return "/d /v:off /s /c \"" + line + '"';
 }
 
 bool PlatformHasDrives()

@@ -23,9 +23,15 @@ std::string QuoteCmd(const std::string& argument);
 // The quoting of the interpreter that Shell runs on this platform.
 std::string Quote(const std::string& argument);
 
-// Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes.
+// Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes;
+// for cmd.exe, counted with what Shell adds around it (CmdArguments).
 void RequireFitsPosix(const std::string& line);
 void RequireFitsCmd(const std::string& line);
+
+// The arguments with which Shell runs line under cmd.exe: /d: no AutoRun
+// commands; /v:off: ! is no expansion; /s /c: run the line between the
+// outer quotes as it is.
+std::string CmdArguments(const std::string& line);
 
 // True where paths begin with drive designators such as C: (Windows).
 bool PlatformHasDrives();

@@ -1,6 +1,7 @@
 #include "framework/Shell.h"
 
 #include "framework/BoundedText.h"
+#include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
 #include "framework/LineDecoder.h"
 #include "framework/Runtime.h"
@@ -114,17 +115,15 @@ struct Shell::Impl {
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
-    void Prepare(const QString& line, OutputModes outputMode,
+    void Prepare(const std::string& line, OutputModes outputMode,
                  const std::vector<std::string>& unsetVariables)
     {
 #ifdef Q_OS_WIN
-        // /d: no AutoRun commands; /v:off: ! is no expansion; /s /c: run the
-        // line between the outer quotes as it is.
         process.setProgram(QStringLiteral("cmd.exe"));
-        process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"") + line + QLatin1Char('"'));
+        process.setNativeArguments(QString::fromStdString(commandline::CmdArguments(line)));
 #else
         process.setProgram(QStringLiteral("/bin/sh"));
-        process.setArguments({QStringLiteral("-c"), line});
+        process.setArguments({QStringLiteral("-c"), QString::fromStdString(line)});
 #endif
 #ifdef Q_OS_UNIX
         // A new session has no controlling terminal, so nothing in the line
@@ -180,7 +179,7 @@ void Shell::Execute(const std::string& commandLine)
     impl_->output.Clear();
     impl_->errors.Clear();
     impl_->endScheduled = false;
-    impl_->Prepare(QString::fromStdString(commandLine), OutputMode, UnsetVariables);
+    impl_->Prepare(commandLine, OutputMode, UnsetVariables);
     impl_->process.start();
     if (!impl_->process.waitForStarted(-1)) {
         throw IOException(impl_->process.errorString().toStdString());
