@@ -24,7 +24,8 @@ std::string QuoteCmd(const std::string& argument);
 std::string Quote(const std::string& argument);
 
 // Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes;
-// for cmd.exe, counted with what Shell adds around it (CmdArguments).
+// for cmd.exe, counted with what Shell adds around it (CmdProgram and
+// CmdArguments).
 void RequireFitsPosix(const std::string& line);
 void RequireFitsCmd(const std::string& line);
 
@@ -32,6 +33,12 @@ void RequireFitsCmd(const std::string& line);
 // commands; /v:off: ! is no expansion; /s /c: run the line between the
 // outer quotes as it is.
 std::string CmdArguments(const std::string& line);
+
+// cmd.exe as Shell starts it. On Windows its full path in the system folder:
+// started by name, a cmd.exe beside the program (in a downloads folder, say)
+// would run in its place, with the program's administrator rights.
+// Elsewhere, where it is only counted, its name.
+std::string CmdProgram();
 
 // True where paths begin with drive designators such as C: (Windows).
 bool PlatformHasDrives();

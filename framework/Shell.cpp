@@ -119,7 +119,7 @@ struct Shell::Impl {
                  const std::vector<std::string>& unsetVariables)
     {
 #ifdef Q_OS_WIN
-        process.setProgram(QStringLiteral("cmd.exe"));
+        process.setProgram(QString::fromStdString(commandline::CmdProgram()));
         process.setNativeArguments(QString::fromStdString(commandline::CmdArguments(line)));
 #else
         process.setProgram(QStringLiteral("/bin/sh"));
@@ -132,6 +132,13 @@ struct Shell::Impl {
 #endif
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+#ifdef Q_OS_WIN
+        // cmd.exe then looks for the programs that the line names on the
+        // search path only, never in the current folder (Microsoft's
+        // documentation of NeedCurrentDirectoryForExePathW).
+        environment.insert(QStringLiteral("NoDefaultCurrentDirectoryInExePath"),
+                           QStringLiteral("1"));
+#endif
         for (const std::string& name : unsetVariables) {
             environment.remove(QString::fromStdString(name));
         }
