@@ -174,6 +174,38 @@ private slots:
         QVERIFY(!shown.contains(QChar::ReplacementCharacter));
         QVERIFY(shown.size() < 1024 * 1024);
     }
+
+    // Bytes that are no UTF-8 show as U+FFFD, one for each, in pieces like
+    // any long line; a megabyte of them and more show their beginning and
+    // their end like any text.
+    void bytesThatAreNoUtf8_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("200 KB") << 200000 << true;
+        QTest::newRow("3 MB") << 3000000 << false;
+    }
+    void bytesThatAreNoUtf8()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, whole);
+        const QString shown = Show("Git says:\n" + std::string(count, '\x80') + "\nend").text;
+        QVERIFY(shown.startsWith("Git says:\n\uFFFD\uFFFD"));
+        QVERIFY(shown.endsWith("\uFFFD\uFFFD\nend"));
+        const QRegularExpression note(R"(\[\.\.\. \d+\.\d MB left out \.\.\.\]\n)");
+        QCOMPARE(shown.count(note), whole ? 0 : 1);
+        const QStringList pieces = QString(shown).remove(note).split('\n');
+        for (const QString& piece : pieces) {
+            QVERIFY(piece.toUtf8().size() <= 8192);
+            if (piece != pieces.front() && piece != pieces.back())
+                QCOMPARE(piece, QString(piece.size(), QChar::ReplacementCharacter));
+        }
+        if (whole) {
+            // "Git says:", pieces of 2,730 three-byte characters, "end".
+            QCOMPARE(pieces.size(), 2 + (count + 2729) / 2730);
+            QCOMPARE(shown.count(QChar::ReplacementCharacter), count);
+        }
+    }
 };
 
 RAVELOCK_TEST_MAIN(MessageBoxTest)
