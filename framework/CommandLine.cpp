@@ -3,9 +3,13 @@
 #include "framework/Exceptions.h"
 #include "framework/Text.h"
 
+#include <QString>
+
 #include <string_view>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 
 extern char** environ;
@@ -156,7 +160,25 @@ void RequireFitsPosix(const std::string& line)
 void RequireFitsCmd(const std::string& line)
 {
     // cmd.exe reads at most 8191 characters of a command line.
-    RefuseLongerThan(8191, Utf16Length(line), "characters", "cmd.exe");
+    RefuseLongerThan(8191, Utf16Length(CmdProgram() + ' ' + CmdArguments(line)), "characters",
+                     "cmd.exe");
+}
+
+std::string CmdArguments(const std::string& line)
+{
+    return "/d /v:off /s /c \"" + line + '"';
+}
+
+std::string CmdProgram()
+{
+#ifdef _WIN32
+    std::wstring folder(GetSystemDirectoryW(nullptr, 0), L'\0');
+    folder.resize(GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size())));
+    if (folder.empty()) throw IOException("The system folder, which holds cmd.exe, is unknown.");
+    return QString::fromStdWString(folder + L"\\cmd.exe").toStdString();
+#else
+    return "cmd.exe";
+#endif
 }
 
 bool PlatformHasDrives()

@@ -23,9 +23,22 @@ std::string QuoteCmd(const std::string& argument);
 // The quoting of the interpreter that Shell runs on this platform.
 std::string Quote(const std::string& argument);
 
-// Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes.
+// Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes;
+// for cmd.exe, counted with what Shell adds around it (CmdProgram and
+// CmdArguments).
 void RequireFitsPosix(const std::string& line);
 void RequireFitsCmd(const std::string& line);
+
+// The arguments with which Shell runs line under cmd.exe: /d: no AutoRun
+// commands; /v:off: ! is no expansion; /s /c: run the line between the
+// outer quotes as it is.
+std::string CmdArguments(const std::string& line);
+
+// cmd.exe as Shell starts it. On Windows its full path in the system folder:
+// started by name, a cmd.exe beside the program (in a downloads folder, say)
+// would run in its place, with the program's administrator rights.
+// Elsewhere, where it is only counted, its name.
+std::string CmdProgram();
 
 // True where paths begin with drive designators such as C: (Windows).
 bool PlatformHasDrives();

@@ -42,11 +42,6 @@ bool DesktopCheckBox::Value() const
     return View(*this).checkState() == Qt::Checked;
 }
 
-void DesktopCheckBox::SetValue(bool ticked)
-{
-    View(*this).setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
 bool DesktopCheckBox::SetProperty(const std::string& key, const PropertyValue& value)
 {
     using Box = DesktopCheckBox;

@@ -9,6 +9,5 @@ public:
     std::string Caption() const;
     // True when ticked.
     bool Value() const;
-    void SetValue(bool ticked);
     bool SetProperty(const std::string& key, const PropertyValue& value) override;
 };

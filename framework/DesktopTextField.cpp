@@ -1,5 +1,6 @@
 #include "framework/DesktopTextField.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -15,12 +16,28 @@ QLineEdit& View(const DesktopTextField& field)
     return *static_cast<QLineEdit*>(QtSide::Widget(field));
 }
 
+// Keeps its selection while the menu bar holds the keyboard focus, as it
+// does while a menu is open, so that the Edit items chosen from the keyboard
+// act on what the user selected.
+class LineEdit : public QLineEdit {
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (event->reason() != Qt::MenuBarFocusReason) {
+            QLineEdit::focusOutEvent(event);
+            return;
+        }
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&toMenu);
+    }
+};
+
 // Qt cuts a field's text at 32767 characters unless told otherwise.
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 }  // namespace
 
-DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new QLineEdit})
+DesktopTextField::DesktopTextField() : DesktopUIControl(ControlWidget{new LineEdit})
 {
     View(*this).setMaxLength(kNoLimit);
 }

@@ -45,7 +45,7 @@ struct DesktopWindow::Impl {
         if (dynamic_cast<const DesktopQuitMenuItem*>(&item)) {
             RuntimeQuit(0);
         } else if (auto command = EditCommandOfItem(item.Name)) {
-            RunEditCommand(*command, frame.Window().focusWidget());
+            RunEditCommand(*command, EditTarget());
         }
     }
 
@@ -55,8 +55,13 @@ struct DesktopWindow::Impl {
             return true;
         }
         auto command = EditCommandOfItem(item.Name);
-        return command && EditCommandApplies(*command, frame.Window().focusWidget());
+        return command && EditCommandApplies(*command, EditTarget());
     }
+
+    // The control that last had the focus. The menu bar takes the focus
+    // while the menus are used from the keyboard, and the window's focus
+    // widget is then the menu bar itself.
+    QWidget* EditTarget() const { return frame.Content().focusWidget(); }
 
     // In the order they were added, which is the Tab order.
     std::vector<std::shared_ptr<DesktopUIControl>> controls;

@@ -35,9 +35,3 @@ class InvalidArgumentException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };
-
-// Something the platform cannot do here.
-class UnsupportedOperationException : public RuntimeException {
-public:
-    using RuntimeException::RuntimeException;
-};

@@ -90,12 +90,15 @@ void FolderHandle::RenameCreated(FileHandle& /*file*/, const std::string& from,
     if (::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()) != 0) {
         RaiseSystemError(errno);
     }
+    // The folder holds the new name on the disk too, so that a crash keeps
+    // the new file. A file system that cannot sync a folder says EINVAL.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL) RaiseSystemError(errno);
 }
 
-FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
+FileHandle FolderHandle::MakeFile(const std::string& name) const
 {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW) |
-                      (creation == Creation::New ? O_EXCL : O_TRUNC);
+    // With O_EXCL a link of that name is not followed: it makes the call fail.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     int descriptor;
     do {
         descriptor = ::openat(descriptor_, name.c_str(), flags, 0666);

@@ -6,6 +6,7 @@
 #ifdef _WIN32
 #include "framework/Exceptions.h"
 #include "framework/private/FolderHandle.h"
+#include "framework/private/TransientRetry.h"
 
 #include <windows.h>
 
@@ -119,18 +120,14 @@ void FolderHandle::Remove(const std::string& name) const
     }
 }
 
-FileHandle FolderHandle::MakeFile(const std::string& name, Creation creation, bool followLink) const
+FileHandle FolderHandle::MakeFile(const std::string& name) const
 {
-    const DWORD disposition = creation == Creation::New ? CREATE_NEW : OPEN_ALWAYS;
-    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    HANDLE handle = CreateFileW(Join(path_, name).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
-                                nullptr, disposition, flags, nullptr);
+    // Taken as itself, a link of that name exists, and CREATE_NEW fails.
+    HANDLE handle =
+        CreateFileW(Join(path_, name).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) Raise(static_cast<int>(GetLastError()), name);
-    FileHandle file(handle);
-    // Opened as itself, a link was neither followed nor changed.
-    if (!followLink && IsReparsePoint(handle)) RaiseLinkRefused(name);
-    if (creation == Creation::Truncate && !SetEndOfFile(handle)) RaiseSystemError(GetLastError());
-    return file;
+    return FileHandle(handle);
 }
 
 void FolderHandle::RenameCreated(FileHandle& file, const std::string& /*from*/,
@@ -145,10 +142,21 @@ void FolderHandle::RenameCreated(FileHandle& file, const std::string& /*from*/,
     rename->RootDirectory = nullptr;
     rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
     std::copy(target.begin(), target.end(), rename->FileName);
-    if (!SetFileInformationByHandle(file.handle_, FileRenameInfo, rename,
-                                    static_cast<DWORD>(buffer.size()))) {
-        RaiseSystemError(GetLastError());
-    }
+    // A scanner or an indexer that holds either file open for a moment makes
+    // the rename fail with one of these until it lets go.
+    const auto heldByAnother = [](int error) {
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+               error == ERROR_LOCK_VIOLATION;
+    };
+    const int error = RetryTransient(
+        [&] {
+            return SetFileInformationByHandle(file.handle_, FileRenameInfo, rename,
+                                              static_cast<DWORD>(buffer.size()))
+                       ? 0
+                       : static_cast<int>(GetLastError());
+        },
+        heldByAnother);
+    if (error != 0) RaiseSystemError(static_cast<DWORD>(error));
 }
 
 void FolderHandle::RemoveCreated(FileHandle& file, const std::string& /*name*/) const

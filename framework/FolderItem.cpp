@@ -98,11 +98,6 @@ bool FolderItem::Exists() const
     return Followed() ? QFileInfo::exists(ToQString(path_)) : OwnType() != FolderEntry::Missing;
 }
 
-bool FolderItem::IsFolder() const
-{
-    return Followed() ? QFileInfo(ToQString(path_)).isDir() : OwnType() == FolderEntry::Folder;
-}
-
 bool FolderItem::IsAlias() const
 {
     return OwnType() == FolderEntry::Link;

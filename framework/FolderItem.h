@@ -33,10 +33,9 @@ public:
     // The folder that holds this item, or nullptr at the root.
     std::shared_ptr<FolderItem> Parent() const;
 
-    // A link that is not followed exists, and is no folder, whatever it
-    // leads to; an item past such a link does not exist.
+    // A link that is not followed exists, whatever it leads to; an item past
+    // such a link does not exist.
     bool Exists() const;
-    bool IsFolder() const;
     // Whether the item itself is a symbolic link (on Windows, also a junction
     // or another reparse point).
     bool IsAlias() const;

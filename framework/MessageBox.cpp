@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -12,10 +11,10 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include "framework/BoundedText.h"
 #include "framework/Text.h"
 #include "framework/private/QtBridge.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -28,87 +27,51 @@ std::optional<QString>& Title()
     return title;
 }
 
-// A text longer than this shows its beginning and its end, each this long,
-// so that megabytes of output neither freeze the program nor fill its memory.
-constexpr std::size_t kLongestWholeText = 1024 * 1024;
-constexpr std::size_t kShownPart = 256 * 1024;
-// How far a shown part may stop short of its length to end at a line end.
-constexpr std::size_t kLineSearch = 16 * 1024;
 // A line longer than this shows in pieces of this length, one below the
 // other: the box takes time that grows with the square of a line's length to
 // lay it out, and the box wraps long lines anyway.
 constexpr std::size_t kLongestLine = 8 * 1024;
 
-// Where the shown beginning ends: after a line end near `at`, otherwise at
-// the character boundary before it.
-std::size_t BeginningEnd(std::string_view text, std::size_t at)
+// How much of a longer line goes into its first piece: up to a blank near
+// the piece's end, as the box wraps, or else up to a character's end.
+std::size_t PieceLength(std::string_view line)
 {
-    const std::size_t lineEnd = text.rfind('\n', at - 1);
-    if (lineEnd != std::string_view::npos && at - lineEnd <= kLineSearch) return lineEnd + 1;
-    while (at > 0 && text::IsContinuationByte(text[at])) --at;
-    return at;
+    constexpr std::size_t kBlankSearch = kLongestLine / 8;
+    const std::size_t blank = line.substr(kLongestLine - kBlankSearch, kBlankSearch).rfind(' ');
+    if (blank != std::string_view::npos) return kLongestLine - kBlankSearch + blank + 1;
+    std::size_t length = kLongestLine;
+    while (text::IsContinuationByte(line[length])) --length;  // valid UTF-8: at most 3 bytes
+    return length;
 }
 
-// Where the shown end begins: after a line end near `at`, otherwise at the
-// character boundary after it.
-std::size_t EndBeginning(std::string_view text, std::size_t at)
-{
-    const std::size_t lineEnd = text.find('\n', at);
-    if (lineEnd != std::string_view::npos && lineEnd - at < kLineSearch) return lineEnd + 1;
-    while (at < text.size() && text::IsContinuationByte(text[at])) ++at;
-    return at;
-}
-
-// Appends text to shown, with a line end after at most every kLongestLine
-// bytes of a longer line.
+// Appends valid UTF-8 text to shown, with a line end after at most every
+// kLongestLine bytes of a longer line.
 void AppendInPieces(std::string& shown, std::string_view text)
 {
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
-        std::size_t length = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-        if (length > kLongestLine + 1) {
-            // After a blank near the piece's end, as the box wraps, or else
-            // between two characters.
-            const std::size_t blank = text.rfind(' ', kLongestLine - 1);
-            if (blank != std::string_view::npos && kLongestLine - blank <= kLongestLine / 8) {
-                length = blank + 1;
-            } else {
-                length = kLongestLine;
-                while (length > 1 && text::IsContinuationByte(text[length])) --length;
-            }
+        std::string_view line =
+            text.substr(0, lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+        text.remove_prefix(line.size());
+        while (line.size() > kLongestLine + 1) {
+            const std::size_t length = PieceLength(line);
+            shown.append(line.substr(0, length));
+            shown += '\n';
+            line.remove_prefix(length);
         }
-        shown.append(text.substr(0, length));
-        if (shown.back() != '\n' && length < text.size()) shown += '\n';
-        text.remove_prefix(length);
+        shown.append(line);
     }
-}
-
-std::string LeftOutNote(std::string_view leftOut)
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString size =
-        english.toString(static_cast<double>(leftOut.size()) / 1e6, 'f', 1) + " MB";
-    const auto lines = std::count(leftOut.begin(), leftOut.end(), '\n');
-    const QString amount =
-        lines > 0 ? english.toString(static_cast<qint64>(lines)) + " lines (" + size + ")" : size;
-    return ToStdString("[... " + amount + " left out ...]\n");
 }
 
 // The text as the box shows it: whole, or its beginning and end with a line
-// between them that says how much was left out; long lines in pieces.
+// between them that says how much was left out, so that megabytes of output
+// neither freeze the program nor fill its memory; long lines in pieces.
 QString ShownText(std::string_view text)
 {
+    BoundedText bounded;
+    bounded.Append(text);
     std::string shown;
-    if (text.size() <= kLongestWholeText) {
-        AppendInPieces(shown, text);
-        return ToQString(shown);
-    }
-    const std::size_t beginningEnd = BeginningEnd(text, kShownPart);
-    const std::size_t endBeginning = EndBeginning(text, text.size() - kShownPart);
-    AppendInPieces(shown, text.substr(0, beginningEnd));
-    if (shown.back() != '\n') shown += '\n';
-    shown += LeftOutNote(text.substr(beginningEnd, endBeginning - beginningEnd));
-    AppendInPieces(shown, text.substr(endBeginning));
+    AppendInPieces(shown, bounded.Text());
     return ToQString(shown);
 }
 

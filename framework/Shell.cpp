@@ -1,6 +1,9 @@
 #include "framework/Shell.h"
 
+#include "framework/BoundedText.h"
+#include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
+#include "framework/LineDecoder.h"
 #include "framework/Runtime.h"
 
 #include <QProcess>
@@ -14,6 +17,9 @@
 #include <unistd.h>
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -26,6 +32,56 @@ std::chrono::milliseconds& TimeLimitAfterQuit()
 // How long an ended line's interpreter may take to go.
 constexpr int kEndingMilliseconds = 10000;
 
+// cmd.exe prints its own messages in the console's OEM code page (on a
+// German Windows "Das System kann den angegebenen Pfad nicht finden."),
+// next to Git's UTF-8: a line that is not UTF-8 is read in that code page.
+LineDecoder::Decoder OtherLineDecoder()
+{
+#ifdef Q_OS_WIN
+    return [](std::string_view line) {
+        const auto size = static_cast<int>(line.size());
+        const int length = MultiByteToWideChar(CP_OEMCP, 0, line.data(), size, nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(length), L'\0');
+        MultiByteToWideChar(CP_OEMCP, 0, line.data(), size, wide.data(), length);
+        return QString::fromStdWString(wide).toStdString();
+    };
+#else
+    return nullptr;
+#endif
+}
+
+// What the line printed on one channel: as much as a reader is shown of it,
+// taken from the pipe as it arrives so that the line never blocks on a full
+// pipe, and however much it prints, the memory it takes stays bounded.
+class PrintedText {
+public:
+    void Add(const QByteArray& bytes)
+    {
+        text_.Append(lines_.Decode(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    }
+
+    std::string Take()
+    {
+        text_.Append(lines_.Finish());
+        std::string taken = text_.Text();
+        text_.Clear();
+        return taken;
+    }
+
+    void Clear()
+    {
+        lines_.Finish();
+        text_.Clear();
+    }
+
+    std::size_t HeldBytes() const { return text_.HeldBytes() + lines_.HeldBytes(); }
+
+private:
+    LineDecoder lines_{OtherLineDecoder()};
+    BoundedText text_;
+};
+
 }  // namespace
 
 struct Shell::Impl {
@@ -34,30 +90,23 @@ struct Shell::Impl {
     // asked to quit; started by the first test of IsRunning after that.
     QTimer endTimer;
     bool endScheduled = false;
-    // What the line printed, taken from the pipe as it arrives so that the
-    // line never blocks on a full pipe and only one copy is kept.
-    std::string output;
-    std::string errors;
+    PrintedText output;
+    PrintedText errors;
 
-    void CollectOutput()
-    {
-        const QByteArray chunk = process.readAllStandardOutput();
-        output.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    }
-
-    void CollectErrors()
-    {
-        const QByteArray chunk = process.readAllStandardError();
-        errors.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    }
+    void CollectOutput() { output.Add(process.readAllStandardOutput()); }
+    void CollectErrors() { errors.Add(process.readAllStandardError()); }
 
     // Ends the line as a user's stop would, so that Git cleans up after itself.
     void EndLine()
     {
+        // An ended line's process id is 0, and to kill() that names the
+        // program's own process group.
+        const qint64 pid = process.processId();
+        if (pid <= 0) return;
 #ifdef Q_OS_UNIX
         // The interpreter leads its own session, so its process group holds
         // everything that the line started.
-        ::kill(-static_cast<pid_t>(process.processId()), SIGTERM);
+        ::kill(-static_cast<pid_t>(pid), SIGTERM);
 #else
         // cmd.exe answers no polite request; ending it stops the chain, and
         // the Git command that it started finishes on its own.
@@ -66,17 +115,15 @@ struct Shell::Impl {
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
-    void Prepare(const QString& line, OutputModes outputMode,
+    void Prepare(const std::string& line, OutputModes outputMode,
                  const std::vector<std::string>& unsetVariables)
     {
 #ifdef Q_OS_WIN
-        // /d: no AutoRun commands; /v:off: ! is no expansion; /s /c: run the
-        // line between the outer quotes as it is.
-        process.setProgram(QStringLiteral("cmd.exe"));
-        process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"") + line + QLatin1Char('"'));
+        process.setProgram(QString::fromStdString(commandline::CmdProgram()));
+        process.setNativeArguments(QString::fromStdString(commandline::CmdArguments(line)));
 #else
         process.setProgram(QStringLiteral("/bin/sh"));
-        process.setArguments({QStringLiteral("-c"), line});
+        process.setArguments({QStringLiteral("-c"), QString::fromStdString(line)});
 #endif
 #ifdef Q_OS_UNIX
         // A new session has no controlling terminal, so nothing in the line
@@ -85,6 +132,13 @@ struct Shell::Impl {
 #endif
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+#ifdef Q_OS_WIN
+        // cmd.exe then looks for the programs that the line names on the
+        // search path only, never in the current folder (Microsoft's
+        // documentation of NeedCurrentDirectoryForExePathW).
+        environment.insert(QStringLiteral("NoDefaultCurrentDirectoryInExePath"),
+                           QStringLiteral("1"));
+#endif
         for (const std::string& name : unsetVariables) {
             environment.remove(QString::fromStdString(name));
         }
@@ -104,6 +158,8 @@ Shell::Shell() : impl_(std::make_unique<Impl>())
                      [impl = impl_.get()] { impl->CollectErrors(); });
     impl_->endTimer.setSingleShot(true);
     QObject::connect(&impl_->endTimer, &QTimer::timeout, [impl = impl_.get()] { impl->EndLine(); });
+    // An ended line leaves nothing to end.
+    QObject::connect(&impl_->process, &QProcess::finished, &impl_->endTimer, &QTimer::stop);
 }
 
 Shell::~Shell()
@@ -127,16 +183,13 @@ void Shell::Execute(const std::string& commandLine)
     if (impl_->process.state() != QProcess::NotRunning) {
         throw RuntimeException("The previous command line is still running.");
     }
-    impl_->output.clear();
-    impl_->errors.clear();
+    impl_->output.Clear();
+    impl_->errors.Clear();
     impl_->endScheduled = false;
-    impl_->Prepare(QString::fromStdString(commandLine), OutputMode, UnsetVariables);
+    impl_->Prepare(commandLine, OutputMode, UnsetVariables);
     impl_->process.start();
     if (!impl_->process.waitForStarted(-1)) {
         throw IOException(impl_->process.errorString().toStdString());
-    }
-    if (ExecuteMode == ExecuteModes::Synchronous) {
-        impl_->process.waitForFinished(-1);
     }
 }
 
@@ -158,13 +211,18 @@ bool Shell::IsRunning() const
 std::string Shell::ReadAll()
 {
     impl_->CollectOutput();
-    return std::exchange(impl_->output, {});
+    return impl_->output.Take();
 }
 
 std::string Shell::ReadErrors()
 {
     impl_->CollectErrors();
-    return std::exchange(impl_->errors, {});
+    return impl_->errors.Take();
+}
+
+std::size_t Shell::HeldBytes() const
+{
+    return impl_->output.HeldBytes() + impl_->errors.HeldBytes();
 }
 
 int Shell::ExitCode() const

@@ -4,7 +4,16 @@
 // collected together, in the order printed, while the line runs. The line
 // gets an empty standard input and no terminal, and Git is told not to
 // prompt on one, so it can never wait for input that nobody can give.
+//
+// What the line prints is kept as a reader is shown it (framework/
+// BoundedText.h): up to a megabyte whole, beyond that its beginning and its
+// end with a line between them that says how much was left out, so that the
+// memory it takes stays bounded however much the line prints. It is read as
+// UTF-8, each byte that is no part of a character shown as U+FFFD; on
+// Windows a line that is not UTF-8 is read in the OEM code page, in which
+// cmd.exe prints its own messages.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +21,8 @@
 class Shell {
 public:
     enum class ExecuteModes {
-        // Execute returns when the line has ended.
-        Synchronous = 0,
         // Execute returns at once; IsRunning tells when the line has ended.
+        // The only mode: a caller that waits runs the event loop meanwhile.
         Interactive = 2,
     };
 
@@ -24,7 +32,7 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    ExecuteModes ExecuteMode = ExecuteModes::Synchronous;
+    ExecuteModes ExecuteMode = ExecuteModes::Interactive;
 
     enum class OutputModes {
         // Standard error joins standard output, in the order printed.
@@ -40,10 +48,12 @@ public:
 
     void Execute(const std::string& commandLine);
     bool IsRunning() const;
-    // Everything the line printed so far, as UTF-8 text.
+    // What the line printed so far and was not read yet, as UTF-8 text.
     std::string ReadAll();
     // What the line printed on standard error so far, in Separate mode.
     std::string ReadErrors();
+    // The memory that the shell takes for what was printed and not read.
+    std::size_t HeldBytes() const;
     // The exit status of an ended line; -1 while it runs or when it crashed.
     int ExitCode() const;
 

@@ -72,7 +72,7 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-std::pair<char32_t, std::size_t> CodePointAt(const std::string& s, std::size_t at)
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view s, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(s[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -81,6 +81,58 @@ std::pair<char32_t, std::size_t> CodePointAt(const std::string& s, std::size_t a
         codePoint = (codePoint << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
     }
     return {codePoint, std::min(length, s.size() - at)};
+}
+
+std::size_t EncodedLength(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0x80   ? 1
+           : byte < 0xC2 ? 0
+           : byte < 0xE0 ? 2
+           : byte < 0xF0 ? 3
+           : byte < 0xF5 ? 4
+                         : 0;
+}
+
+std::size_t ValidUtf8Length(std::string_view s, std::size_t from)
+{
+    std::size_t at = from;
+    while (at < s.size()) {
+        if (static_cast<unsigned char>(s[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = EncodedLength(s[at]);
+        if (length == 0 || s.size() - at < length) break;
+        if (!std::all_of(s.begin() + at + 1, s.begin() + at + length, IsContinuationByte)) break;
+        // The smallest character that needs each length; a smaller one there is an overlong form.
+        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const char32_t c = CodePointAt(s, at).first;
+        if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) break;
+        at += length;
+    }
+    return at - from;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    return ValidUtf8Length(s) == s.size();
+}
+
+std::string ValidUtf8(std::string_view s)
+{
+    std::string valid;
+    valid.reserve(s.size());
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t length = ValidUtf8Length(s, at);
+        valid.append(s.substr(at, length));
+        at += length;
+        if (at < s.size()) {
+            valid += "\xEF\xBF\xBD";
+            ++at;
+        }
+    }
+    return valid;
 }
 
 bool IsControlCharacter(char32_t c)

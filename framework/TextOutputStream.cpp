@@ -19,11 +19,11 @@ struct TextOutputStream::Impl {
     std::string writtenName;
     FileHandle file;
 
-    // A stream that made its file removes it again when it cannot finish it:
-    // a failure leaves the folder as it was.
+    // The stream removes the file it made when it cannot finish it: a
+    // failure leaves the folder as it was.
     void Discard()
     {
-        if (mode != CreateMode::Truncate && file.IsOpen()) folder.RemoveCreated(file, writtenName);
+        if (file.IsOpen()) folder.RemoveCreated(file, writtenName);
     }
 };
 
@@ -59,10 +59,7 @@ std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& fil
         }
         writtenName = TemporaryName(name);
     }
-    FileHandle handle =
-        mode == CreateMode::Truncate
-            ? folder.MakeFile(name, FolderHandle::Creation::Truncate, file.Followed())
-            : folder.MakeFile(writtenName, FolderHandle::Creation::New, false);
+    FileHandle handle = folder.MakeFile(writtenName);
     return std::shared_ptr<TextOutputStream>(new TextOutputStream(std::make_unique<Impl>(
         Impl{std::move(folder), mode, name, std::move(writtenName), std::move(handle)})));
 }
@@ -101,9 +98,9 @@ void TextOutputStream::Close()
         return;
     }
     try {
-        // A file the stream made is on the disk before it counts as written,
-        // so a late write error still finds it and can remove it.
-        if (impl.mode != CreateMode::Truncate) impl.file.Sync();
+        // The file is on the disk before it counts as written, so a late
+        // write error still finds it and can remove it.
+        impl.file.Sync();
         if (impl.mode == CreateMode::AtomicReplace) {
             impl.folder.RenameCreated(impl.file, impl.writtenName, impl.name);
         }

@@ -8,8 +8,6 @@ class FolderItem;
 class TextOutputStream {
 public:
     enum class CreateMode {
-        // A new empty file, replacing what was there.
-        Truncate,
         // A new file; fails when anything of that name exists, a link too. A
         // failed Write or Close removes the file again.
         Exclusive,
@@ -24,8 +22,7 @@ public:
     // says so, and a link put there later is not followed either.
     // Otherwise Create raises IOException with the system's error text when
     // the file cannot be created; so does each call below on a write error.
-    static std::shared_ptr<TextOutputStream> Create(const FolderItem& file,
-                                                    CreateMode mode = CreateMode::Truncate);
+    static std::shared_ptr<TextOutputStream> Create(const FolderItem& file, CreateMode mode);
     ~TextOutputStream();
     TextOutputStream(const TextOutputStream&) = delete;
     TextOutputStream& operator=(const TextOutputStream&) = delete;

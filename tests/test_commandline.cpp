@@ -98,9 +98,36 @@ private slots:
                                  " && printf '%s' " + commandline::Quote(text.toStdString());
         Shell shell;
         shell.Execute(line);
+        while (shell.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), text);
         QCOMPARE(shell.ExitCode(), 0);
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // cmd.exe reads at most 8191 characters of its command line, which
+    // holds the line inside what Shell adds: cmd.exe /d /v:off /s /c "…",
+    // 26 characters. A character beyond the Basic Multilingual Plane counts
+    // twice, as Windows counts it in UTF-16.
+    void cmdLineLength_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("8165 characters") << QString(8165, 'a') << true;
+        QTest::newRow("8166 characters") << QString(8166, 'a') << false;
+        QTest::newRow("8165 in UTF-16") << QString("🎉").repeated(4082) + "a" << true;
+        QTest::newRow("8166 in UTF-16") << QString("🎉").repeated(4083) << false;
+        QTest::newRow("8165 not in ASCII") << QString("日").repeated(8165) << true;
+    }
+    void cmdLineLength()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, fits);
+        if (fits) {
+            commandline::RequireFitsCmd(line.toStdString());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
+                                     commandline::RequireFitsCmd(line.toStdString()));
+        }
     }
 
     void nulCannotBeCarried()

@@ -26,9 +26,7 @@ namespace {
 
 // Every mode, by name, for tables that try each.
 const QList<QPair<const char*, CreateMode>> kModes = {
-    {"truncate", CreateMode::Truncate},
-    {"exclusive", CreateMode::Exclusive},
-    {"atomic replace", CreateMode::AtomicReplace}};
+    {"exclusive", CreateMode::Exclusive}, {"atomic replace", CreateMode::AtomicReplace}};
 
 // base/.GitHub/FUNDING.yml, with no link below base followed.
 std::shared_ptr<FolderItem> UnfollowedSponsorFile(const QString& base)
@@ -51,8 +49,6 @@ private slots:
     {
         QTest::addColumn<CreateMode>("mode");
         QTest::addColumn<QByteArray>("before");
-        QTest::newRow("truncate over a longer file")
-            << CreateMode::Truncate << QByteArray("a much longer old text\n");
         QTest::newRow("exclusive, new file") << CreateMode::Exclusive << QByteArray();
         QTest::newRow("atomic replace over a longer file")
             << CreateMode::AtomicReplace << QByteArray("a much longer old text\n");
@@ -77,11 +73,12 @@ private slots:
                  QStringList{"FUNDING.yml"});
     }
 
-    void droppedStreamKeepsItsText()
+    void droppedExclusiveStreamKeepsItsText()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("README.md");
-        TextOutputStream::Create(FolderItem(path.toStdString()))->Write("# repo");
+        TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::Exclusive)
+            ->Write("# repo");
         QCOMPARE(FileContent(path), QByteArray("# repo"));
     }
 
@@ -195,8 +192,7 @@ private slots:
             }
         }
         QTest::newRow("exclusive, existing file") << CreateMode::Exclusive << "existing file";
-        // Truncate may write a writable file in a read-only folder; the
-        // temporary file of AtomicReplace cannot be made there.
+        // The temporary file of AtomicReplace cannot be made there.
         QTest::newRow("atomic replace, read-only folder, old file")
             << CreateMode::AtomicReplace << "read-only folder, old file";
     }
@@ -242,8 +238,7 @@ private slots:
         QTemporaryDir folder;
         const FolderItem item(folder.filePath(".GitHub").toStdString());
         item.CreateFolder();
-        QVERIFY(item.Exists());
-        QVERIFY(item.IsFolder());
+        QVERIFY(QFileInfo(folder.filePath(".GitHub")).isDir());
         item.Remove();
         QVERIFY(!item.Exists());
     }
@@ -341,18 +336,18 @@ private slots:
         QCOMPARE(QString::fromStdString(item.Child("x")->NativePath()), child);
     }
 
-    void existsAndIsFolder()
+    void existsFollowsLinks()
     {
         QTemporaryDir folder;
         WriteFile(folder.filePath("file"), "x");
         QVERIFY(QFile::link(folder.filePath("file"), folder.filePath("link")));
         QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("dangling")));
         const FolderItem base(folder.path().toStdString());
-        QVERIFY(base.Exists() && base.IsFolder());
-        QVERIFY(base.Child("file")->Exists() && !base.Child("file")->IsFolder());
+        QVERIFY(base.Exists());
+        QVERIFY(base.Child("file")->Exists());
         QVERIFY(base.Child("link")->Exists());
         QVERIFY(!base.Child("dangling")->Exists());
-        QVERIFY(!base.Child("missing")->Exists() && !base.Child("missing")->IsFolder());
+        QVERIFY(!base.Child("missing")->Exists());
     }
 
     // Items taken without following links: a link is itself, and nothing
@@ -372,15 +367,14 @@ private slots:
         const FolderItem item(base.toStdString());
         struct Expected {
             const char* name;
-            bool exists, isFolder, isAlias;
+            bool exists, isAlias;
         };
         for (const Expected& e :
-             {Expected{"file", true, false, false}, Expected{"dir", true, true, false},
-              Expected{"toFile", true, false, true}, Expected{"toDir", true, false, true},
-              Expected{"dangling", true, false, true}, Expected{"missing", false, false, false}}) {
+             {Expected{"file", true, false}, Expected{"dir", true, false},
+              Expected{"toFile", true, true}, Expected{"toDir", true, true},
+              Expected{"dangling", true, true}, Expected{"missing", false, false}}) {
             const auto child = item.Child(e.name, false);
             QVERIFY2(child->Exists() == e.exists, e.name);
-            QVERIFY2(child->IsFolder() == e.isFolder, e.name);
             QVERIFY2(child->IsAlias() == e.isAlias, e.name);
             QVERIFY2(item.Child(e.name, true)->IsAlias() == e.isAlias, e.name);
             QVERIFY2(FolderItem((base + '/' + e.name).toStdString(), FolderItem::PathModes::Native,

@@ -15,6 +15,10 @@
 #include "framework/private/QtSide.h"
 #include "support/TestWindow.h"
 
+// How an item is chosen: as a mouse click does, or from the keyboard.
+enum class Route { Mouse, AltE, AltThenE };
+Q_DECLARE_METATYPE(Route)
+
 namespace {
 
 template <class Item = DesktopMenuItem>
@@ -70,6 +74,19 @@ struct EditingWindow {
         return QtSide::Widget(*window)->findChild<QAction*>(name);
     }
     void Choose(const char* name) const { Item(name)->trigger(); }
+    // Chooses the Edit item from the keyboard, by its underlined letter,
+    // with the keys going to the window as the system gives them: Alt+E, or
+    // Alt alone and then E. The menu bar holds the focus meanwhile.
+    void ChooseFromKeyboard(const char* name, bool altFirst) const
+    {
+        QWindow* keyboard = QtSide::Widget(*window)->windowHandle();
+        if (altFirst) {
+            QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keyboard, Qt::Key_Alt);
+        }
+        QTest::keyClick(keyboard, Qt::Key_E, altFirst ? Qt::NoModifier : Qt::AltModifier);
+        QTest::keyClick(keyboard, QKeySequence::mnemonic(Item(name)->text())[0].key());
+    }
     QString Text() const { return QtSide::Widget(*field)->property(textProperty).toString(); }
     void SetText(const QString& text) const
     {
@@ -131,29 +148,46 @@ private slots:
     void editItemsActOnTheFocusedField_data()
     {
         QTest::addColumn<bool>("textArea");
-        QTest::newRow("text field") << false;
-        QTest::newRow("text area") << true;
+        QTest::addColumn<Route>("route");
+        for (const auto& [control, textArea] :
+             {std::pair{"text field", false}, {"text area", true}}) {
+            QTest::addRow("%s, mouse", control) << textArea << Route::Mouse;
+            QTest::addRow("%s, Alt+E", control) << textArea << Route::AltE;
+            QTest::addRow("%s, Alt then E", control) << textArea << Route::AltThenE;
+        }
     }
 
     void editItemsActOnTheFocusedField()
     {
         QFETCH(bool, textArea);
+        QFETCH(Route, route);
         EditingWindow editing(textArea);
+        QWidget* field = QtSide::Widget(*editing.field);
+        QVERIFY(QTest::qWaitForWindowActive(QtSide::Widget(*editing.window)));
+        const auto choose = [&](const char* item) {
+            if (route == Route::Mouse) {
+                editing.Choose(item);
+            } else {
+                editing.ChooseFromKeyboard(item, route == Route::AltThenE);
+            }
+            // The menu closes and the focus returns to the field.
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        };
         editing.SetText("hello");
         QGuiApplication::clipboard()->clear();
 
-        editing.Choose("EditSelectAll");
-        editing.Choose("EditCopy");
+        choose("EditSelectAll");
+        choose("EditCopy");
         QCOMPARE(QGuiApplication::clipboard()->text(), "hello");
-        editing.Choose("EditClear");
+        choose("EditClear");
         QCOMPARE(editing.Text(), "");
-        editing.Choose("EditPaste");
-        editing.Choose("EditPaste");
+        choose("EditPaste");
+        choose("EditPaste");
         QCOMPARE(editing.Text(), "hellohello");
-        editing.Choose("EditUndo");
+        choose("EditUndo");
         QCOMPARE(editing.Text(), "hello");
-        editing.Choose("EditSelectAll");
-        editing.Choose("EditCut");
+        choose("EditSelectAll");
+        choose("EditCut");
         QCOMPARE(editing.Text(), "");
         QCOMPARE(QGuiApplication::clipboard()->text(), "hello");
     }

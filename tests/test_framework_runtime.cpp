@@ -14,6 +14,26 @@
 #include "support/ModalDialogs.h"
 #include "support/TestWindow.h"
 
+#include <unistd.h>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Whether the thread of this process sleeps in the system, waiting for
+// something to happen ("S" in its status).
+bool IsAsleep(pid_t thread)
+{
+    QFile status(QString("/proc/self/task/%1/stat").arg(thread));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = status.readAll();
+    // The state follows the name, which is in parentheses.
+    const auto nameEnd = line.lastIndexOf(')');
+    return nameEnd >= 0 && line.mid(nameEnd + 2, 1) == "S";
+}
+
+}  // namespace
+
 class FrameworkRuntimeTest : public QObject {
     Q_OBJECT
 
@@ -92,20 +112,28 @@ private slots:
         QCOMPARE(chosen, nullptr);
     }
 
+    // With nothing to do, DoEvents(-1) sleeps in the system until an event
+    // comes: another thread posts one only once it has seen the loop asleep.
     void doEventsWaitsForTheNextEvent()
     {
         DesktopApplication app;
         QCoreApplication::processEvents();
+        const pid_t loopThread = ::gettid();
+        std::atomic<bool> looping = false;
+        bool seenAsleep = false;
         bool fired = false;
-        QTimer::singleShot(100, [&] { fired = true; });
-        int turns = 0;
-        while (!fired) {
-            app.DoEvents(-1);
-            ++turns;
-        }
-        // A loop that spun instead of sleeping would have turned thousands
-        // of times in 100 ms.
-        QVERIFY2(turns < 10, qPrintable(QString::number(turns)));
+        std::thread waker([&] {
+            const QDeadlineTimer deadline(10000);
+            while (!(looping && (seenAsleep = IsAsleep(loopThread))) && !deadline.hasExpired()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            QMetaObject::invokeMethod(
+                qApp, [&] { fired = true; }, Qt::QueuedConnection);
+        });
+        looping = true;
+        while (!fired) app.DoEvents(-1);
+        waker.join();
+        QVERIFY(seenAsleep);
     }
 };
 

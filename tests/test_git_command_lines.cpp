@@ -141,11 +141,15 @@ private slots:
         const QString posixOrigin =
             ") && git branch -M main && (git config remote.origin.url >/dev/null && git remote"
             " set-url origin 'https://github.com/some user/my repo.git' || git remote add origin"
-            " 'https://github.com/some user/my repo.git') && git push -u origin main";
+            " 'https://github.com/some user/my repo.git') && git config --replace-all"
+            " remote.origin.pushurl 'https://github.com/some user/my repo.git' && git config"
+            " --unset-all remote.origin.pushurl && git push -u origin main";
         const QString cmdOrigin =
             ") && git branch -M main && (git config remote.origin.url >nul && git remote"
             " set-url origin ^\"https://github.com/some user/my repo.git^\" || git remote add"
-            " origin ^\"https://github.com/some user/my repo.git^\") && git push -u origin main";
+            " origin ^\"https://github.com/some user/my repo.git^\") && git config --replace-all"
+            " remote.origin.pushurl ^\"https://github.com/some user/my repo.git^\" && git config"
+            " --unset-all remote.origin.pushurl && git push -u origin main";
         QTest::newRow("new, posix") << Line::NewRepository << false << "/h"
                                     << "/home/me/p q" << remote
                                     << "cd '/home/me/p q'" + init + "'first commit'" + posixOrigin;
@@ -230,7 +234,7 @@ private slots:
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
             << "The folder's path and the names are too long for one command line: the command "
-               "line would be 20604 characters long, and cmd.exe takes at most 8191. Please "
+               "line would be 30823 characters long, and cmd.exe takes at most 8191. Please "
                "shorten them and try again.";
     }
 
@@ -277,8 +281,9 @@ private slots:
     {
         QFETCH(QString, unit);
         QFETCH(int, unitLength);
+        // Shell runs the line as cmd.exe /d /v:off /s /c "…", 26 characters more.
         const int emptyLine =
-            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1;
+            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1 + 26;
         const int room = (8191 - emptyLine) / unitLength;
         const QString fits =
             QString(8191 - emptyLine - room * unitLength, 'x') + unit.repeated(room);
@@ -324,6 +329,23 @@ private slots:
         QTest::newRow("unmerged paths with blanks and non-ASCII")
             << top + onMain + unmerged + mainLine << true << ".git"
             << "main" << true << QStringList({"my notes.txt", QString::fromUtf8("sub/ü x")});
+        QTest::newRow("a branch below main, no main")
+            << top + QByteArray("# branch.oid 1234\0# branch.head main/feature\0", 45) +
+                   "1234 commit\trefs/heads/main/feature\n"
+            << true << ".git"
+            << "main/feature" << false << QStringList();
+        // The path that a renamed file came from is a record of its own.
+        QTest::newRow("renamed from paths that read like records")
+            << top + QByteArray("# branch.oid 1234\0# branch.head feature\0", 40) +
+                   QByteArray(
+                       "2 R. N... 100644 100644 100644 1234 1234 R100 a\0"
+                       "# branch.head main\0"
+                       "2 R. N... 100644 100644 100644 1234 1234 R100 b\0"
+                       "u UU N... 100644 100644 100644 100644 a b c d\0",
+                       161) +
+                   mainLine
+            << true << ".git"
+            << "feature" << true << QStringList();
         QTest::newRow("CR LF") << "true\r\n\r\n.git\r\n" + onMain +
                                       "1234 commit\trefs/heads/main\r\n"
                                << true << ".git"

@@ -85,9 +85,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(QtSide::Widget(*window)));
     }
 
-    // Typing tests leave the field empty, as it starts.
+    // Typing tests leave the field empty, as it starts, and no menu open.
     void cleanup()
     {
+        while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         qobject_cast<QLineEdit*>(QtSide::Widget(*window->ControlByName("TextFieldCommit")))
             ->setText({});
     }
@@ -153,33 +154,49 @@ private slots:
                               "About", "License Agreement"}));
     }
 
-    void editShortcutsActOnTheFocusedField_data()
+    void editCommandsActOnTheFocusedField_data()
     {
+        QTest::addColumn<bool>("altFirst");
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("clipboard");
         // The field holds "draft" typed after "final " was set, with "final"
-        // selected and "pasted" on the clipboard.
-        QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << "final "
-                              << ""
-                              << "pasted";
-        QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << " draft"
-                             << ""
-                             << "final";
-        QTest::newRow("copy") << QKeySequence(QKeySequence::Copy) << "final draft"
-                              << "final"
-                              << "final";
-        QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << "pasted draft"
-                               << ""
-                               << "pasted";
-        QTest::newRow("select all") << QKeySequence(QKeySequence::SelectAll) << "final draft"
-                                    << "final draft"
-                                    << "pasted";
+        // selected and "pasted" on the clipboard. Each command is given by its
+        // shortcut, when it has one, and through the Edit menu opened from the
+        // keyboard, which takes the focus to the menu bar meanwhile: with
+        // Alt+E, or with Alt alone and then E.
+        struct Command {
+            const char* name;
+            QKeySequence shortcut;
+            Qt::Key menuKey;
+            const char *text, *selected, *clipboard;
+        };
+        const Command commands[] = {
+            {"undo", QKeySequence::Undo, Qt::Key_U, "final ", "", "pasted"},
+            {"cut", QKeySequence::Cut, Qt::Key_T, " draft", "", "final"},
+            {"copy", QKeySequence::Copy, Qt::Key_C, "final draft", "final", "final"},
+            {"paste", QKeySequence::Paste, Qt::Key_P, "pasted draft", "", "pasted"},
+            {"delete", QKeySequence(), Qt::Key_D, " draft", "", "pasted"},
+            {"select all", QKeySequence::SelectAll, Qt::Key_A, "final draft", "final draft",
+             "pasted"},
+        };
+        for (const Command& c : commands) {
+            if (!c.shortcut.isEmpty()) {
+                QTest::addRow("%s, shortcut", c.name)
+                    << false << c.shortcut << c.text << c.selected << c.clipboard;
+            }
+            QTest::addRow("%s, Alt+E", c.name)
+                << false << QKeySequence(Qt::ALT | Qt::Key_E, QKeyCombination(c.menuKey)) << c.text
+                << c.selected << c.clipboard;
+            QTest::addRow("%s, Alt then E", c.name) << true << QKeySequence(Qt::Key_E, c.menuKey)
+                                                    << c.text << c.selected << c.clipboard;
+        }
     }
 
-    void editShortcutsActOnTheFocusedField()
+    void editCommandsActOnTheFocusedField()
     {
+        QFETCH(bool, altFirst);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, text);
         QFETCH(QString, selected);
@@ -190,10 +207,19 @@ private slots:
         QTest::keyClicks(field, "draft");
         field->setSelection(0, 5);
         QGuiApplication::clipboard()->setText("pasted");
-        QTest::keySequence(field, keys);
+        // Keys go to the window as the system gives them, to an open menu
+        // when there is one.
+        QWindow* keyboard = QtSide::Widget(*window)->windowHandle();
+        if (altFirst) {
+            QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keyboard, Qt::Key_Alt);
+        }
+        QTest::keySequence(keyboard, keys);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(field->text(), text);
         QCOMPARE(field->selectedText(), selected);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     void controls_data()

@@ -21,25 +21,28 @@ struct ShownBox {
     int scrollRange = -1;
 };
 
-// Shows text in a message box, notes what the box shows once it is on
-// screen, and closes it with OK.
+// Shows text in a message box, notes what the box shows once it has settled
+// on screen, and closes it with OK.
 ShownBox Show(const std::string& text)
 {
     ShownBox shown;
+    const QDeadlineTimer deadline(10000);
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        const auto* message = box->findChild<QPlainTextEdit*>("MessageText");
+        const QScrollBar* bar = message->verticalScrollBar();
+        // Settled: drawn, which lays out the lines in view, and the scroll
+        // bar shown exactly when there is somewhere to scroll to (the text
+        // shows or hides it a moment after its range changes).
+        if (bar->isVisible() != (bar->maximum() > bar->minimum()) && !deadline.hasExpired()) {
+            return;
+        }
         poll.stop();
-        // The box has settled once the events of its showing have run.
-        QTimer::singleShot(100, box, [box, &shown] {
-            const auto* message = box->findChild<QPlainTextEdit*>("MessageText");
-            shown = {box->windowTitle(), message->toPlainText(),
-                     message->verticalScrollBar()->isVisible(),
-                     message->verticalScrollBar()->maximum()};
-            box->accept();
-        });
+        shown = {box->windowTitle(), message->toPlainText(), bar->isVisible(), bar->maximum()};
+        box->accept();
     });
     poll.start();
     MessageBox(text);
@@ -170,6 +173,38 @@ private slots:
         QCOMPARE(kept.mid(9).chopped(3).remove("Ä").remove("🎉"), QString());
         QVERIFY(!shown.contains(QChar::ReplacementCharacter));
         QVERIFY(shown.size() < 1024 * 1024);
+    }
+
+    // Bytes that are no UTF-8 show as U+FFFD, one for each, in pieces like
+    // any long line; a megabyte of them and more show their beginning and
+    // their end like any text.
+    void bytesThatAreNoUtf8_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("200 KB") << 200000 << true;
+        QTest::newRow("3 MB") << 3000000 << false;
+    }
+    void bytesThatAreNoUtf8()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, whole);
+        const QString shown = Show("Git says:\n" + std::string(count, '\x80') + "\nend").text;
+        QVERIFY(shown.startsWith("Git says:\n\uFFFD\uFFFD"));
+        QVERIFY(shown.endsWith("\uFFFD\uFFFD\nend"));
+        const QRegularExpression note(R"(\[\.\.\. \d+\.\d MB left out \.\.\.\]\n)");
+        QCOMPARE(shown.count(note), whole ? 0 : 1);
+        const QStringList pieces = QString(shown).remove(note).split('\n');
+        for (const QString& piece : pieces) {
+            QVERIFY(piece.toUtf8().size() <= 8192);
+            if (piece != pieces.front() && piece != pieces.back())
+                QCOMPARE(piece, QString(piece.size(), QChar::ReplacementCharacter));
+        }
+        if (whole) {
+            // "Git says:", pieces of 2,730 three-byte characters, "end".
+            QCOMPARE(pieces.size(), 2 + (count + 2729) / 2730);
+            QCOMPARE(shown.count(QChar::ReplacementCharacter), count);
+        }
     }
 };
 

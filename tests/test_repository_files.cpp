@@ -315,12 +315,14 @@ private slots:
         const QString folder = publishedFolder();
         QVERIFY(!folder.isEmpty());
         const QString other = sandbox->createFolder("other");
-        // Git asks this monitor which files changed; its first answer comes
-        // late, and the other folder is chosen meanwhile.
+        // Git asks this monitor which files changed; its first answer waits
+        // until the other folder has been chosen.
         const QString asked = sandbox->root() + "/monitor-asked";
+        const QString answer = sandbox->root() + "/monitor-may-answer";
         const QString monitor = sandbox->root() + "/monitor.sh";
         WriteFile(monitor, "#!/bin/sh\nif [ ! -e '" + asked.toUtf8() + "' ]; then : > '" +
-                               asked.toUtf8() + "'; sleep 2; fi\nexit 1\n");
+                               asked.toUtf8() + "'\n" + WaitForFileCommand(answer) +
+                               "fi\nexit 1\n");
         QVERIFY(
             QFile::setPermissions(monitor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(RunGit(folder, {"config", "core.fsmonitor", monitor}).exitCode, 0);
@@ -334,6 +336,7 @@ private slots:
             // What the folder dialog sets.
             winGitHub()->repoPath = other.toStdString();
             chosen = true;
+            WriteFile(answer, {});
         });
         chooser.start(10);
         const ClickResult result = window->click(qPrintable(button));

@@ -291,8 +291,11 @@ private slots:
     {
         const QString folder = publishedFolder();
         QVERIFY(!folder.isEmpty());
+        // The hook goes on once the buttons have been pressed.
         const QString started = sandbox->root() + "/hook-started";
-        WriteHook(folder + "/.git", "pre-commit", "touch '" + started.toUtf8() + "'\nsleep 2\n");
+        const QString pressedFile = sandbox->root() + "/buttons-pressed";
+        WriteHook(folder + "/.git", "pre-commit",
+                  "touch '" + started.toUtf8() + "'\n" + WaitForFileCommand(pressedFile));
         window->type("TextFieldRepoName", "demo");
         window->type("TextFieldUserName", "alice");
 
@@ -306,6 +309,7 @@ private slots:
             QTest::mouseClick(window->widget("btnUpdateRepo"), Qt::LeftButton);
             QTest::mouseClick(window->widget("btnCreateRepo"), Qt::LeftButton);
             workingAfterPresses = window->working();
+            WriteFile(pressedFile, {});
         });
         watch.start();
         const ClickResult result = update(folder, "Slow change");

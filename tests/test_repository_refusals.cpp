@@ -114,6 +114,75 @@ private slots:
         QCOMPARE(CommitMessages(remote).value(0), QByteArray("Change\n"));
     }
 
+    void refusesAGitFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("bare");
+        for (const char* button : {"btnUpdateRepo", "btnCreateRepo"}) {
+            QTest::addRow("%s, bare repository", button) << button << true;
+            QTest::addRow("%s, .git folder", button) << button << false;
+        }
+    }
+
+    // Made a repository, a bare repository would publish its settings and
+    // hooks, and Git would take the new .git inside it for the repository
+    // from then on: every later push to it would land there.
+    void refusesAGitFolder()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, bare);
+        const QString remote = sandbox->createRemote("alice", "demo");
+        QString folder = remote;
+        if (!bare) {
+            folder = publishedFolder();
+            QVERIFY(!folder.isEmpty());
+            folder += "/.git";
+        }
+        const QStringList entries = FolderEntries(folder);
+        const QByteArray refs = GitOutput(remote, {"for-each-ref"});
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, kSponsorLink);
+
+        const ClickResult result = window->click(qPrintable(button));
+        QVERIFY2(result.showedOne("The chosen folder is the Git folder of a repository (a bare "
+                                  "repository, or a .git folder)"),
+                 qPrintable(result.shown()));
+        QCOMPARE(FolderEntries(folder), entries);
+        QCOMPARE(GitOutput(remote, {"for-each-ref"}), refs);
+    }
+
+    void newRepositoryRefusesADetachedHead_data()
+    {
+        QTest::addColumn<bool>("mainKept");
+        QTest::newRow("main kept") << true;
+        QTest::newRow("no main") << false;
+    }
+
+    // "git branch -M main" fails on a detached HEAD, after the commit.
+    void newRepositoryRefusesADetachedHead()
+    {
+        QFETCH(bool, mainKept);
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(RunGit(folder, {"switch", "--quiet", "--detach"}).exitCode, 0);
+        if (!mainKept) QCOMPARE(RunGit(folder, {"branch", "--quiet", "-D", "main"}).exitCode, 0);
+        WriteFile(folder + "/hello.txt", "not to be committed\n");
+        const QByteArray head = GitOutput(folder, {"rev-parse", "HEAD"});
+        window->chooseFolder(folder);
+        fillFields();
+        window->setSponsor(true, kSponsorLink);
+
+        const ClickResult result = window->click("btnCreateRepo");
+        QCOMPARE(result.messages,
+                 QStringList{"The repository is not on any branch (its HEAD is detached), and "
+                             "publishing needs a branch to publish as main. Please switch to a "
+                             "branch first, such as main, then try again."});
+        QCOMPARE(GitOutput(folder, {"rev-parse", "HEAD"}), head);
+        QCOMPARE(GitOutput(folder, {"diff", "--cached", "--name-only"}), QByteArray());
+        QCOMPARE(FolderEntries(folder), QStringList({".git", "hello.txt"}));
+    }
+
     void refusesUnresolvedConflicts_data()
     {
         QTest::addColumn<QString>("button");

@@ -242,6 +242,53 @@ private slots:
         QVERIFY(TrackedFiles(sandbox->remotePath("alice", "demo")).contains("feature.txt"));
     }
 
+    // A repository with no main is published from its branch, whatever its
+    // name; a branch below main, such as main/feature, is no main.
+    void newRepositoryPublishesTheCurrentBranch_data()
+    {
+        QTest::addColumn<QString>("branch");
+        QTest::newRow("master") << "master";
+        QTest::newRow("main/feature") << "main/feature";
+    }
+    void newRepositoryPublishesTheCurrentBranch()
+    {
+        QFETCH(QString, branch);
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet", "-b", branch}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"add", "."}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"commit", "--quiet", "-m", "mine"}).exitCode, 0);
+
+        const ClickResult result = press("btnCreateRepo", folder);
+        QVERIFY2(result.showedOne("Git says:") && result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(GitOutput(folder, {"branch", "--show-current"}), QByteArray("main\n"));
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>({"first commit\n", "mine\n"}));
+    }
+
+    // A folder cloned from someone else's repository, whose origin has a push
+    // address of its own: the first push goes to the address that the
+    // fields give, and to no other repository.
+    void newRepositoryPushesOnlyToTheAddressGiven()
+    {
+        const QString theirs = sandbox->createRemote("bob", "theirs");
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"remote", "add", "origin", theirs}).exitCode, 0);
+        QCOMPARE(
+            RunGit(folder, {"remote", "set-url", "--add", "--push", "origin", theirs}).exitCode, 0);
+
+        const ClickResult result = press("btnCreateRepo", folder);
+        QVERIFY2(result.showedOne("Git says:") && result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
+        QCOMPARE(GitOutput(theirs, {"for-each-ref"}), QByteArray());
+        QCOMPARE(RunGit(folder, {"config", "--get-all", "remote.origin.pushurl"}).exitCode, 1);
+        QCOMPARE(GitOutput(folder, {"config", "remote.origin.url"}),
+                 QByteArray("https://github.com/alice/demo.git\n"));
+    }
+
     // A program named git in the chosen folder, reachable through an empty
     // or relative entry of PATH, never runs in Git's place.
     void aGitInTheFolderNeverRuns()

@@ -2,6 +2,7 @@
 // no terminal, and the window kept responsive while it runs.
 #include "framework/CommandLine.h"
 #include "framework/Exceptions.h"
+#include "framework/Runtime.h"
 #include "framework/Shell.h"
 #include "support/GitSandbox.h"
 
@@ -9,12 +10,14 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
-using ExecuteModes = Shell::ExecuteModes;
-Q_DECLARE_METATYPE(ExecuteModes)
+#include <unistd.h>
+#include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -28,9 +31,8 @@ void WaitLikeTheProgram(Shell& shell)
 }
 
 // Runs line the way the program does and returns what it printed.
-QByteArray RunInteractive(Shell& shell, const std::string& line)
+QByteArray Run(Shell& shell, const std::string& line)
 {
-    shell.ExecuteMode = ExecuteModes::Interactive;
     shell.Execute(line);
     WaitLikeTheProgram(shell);
     return QByteArray::fromStdString(shell.ReadAll());
@@ -47,20 +49,10 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void mergedOutputInOrder_data()
-    {
-        QTest::addColumn<ExecuteModes>("mode");
-        QTest::newRow("synchronous") << ExecuteModes::Synchronous;
-        QTest::newRow("interactive") << ExecuteModes::Interactive;
-    }
     void mergedOutputInOrder()
     {
-        QFETCH(ExecuteModes, mode);
         Shell shell;
-        shell.ExecuteMode = mode;
-        shell.Execute("echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2");
-        WaitLikeTheProgram(shell);
-        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()),
+        QCOMPARE(Run(shell, "echo out1; echo err1 >&2; echo out2; sleep 0.1; echo err2 >&2"),
                  QByteArray("out1\nerr1\nout2\nerr2\n"));
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray());
     }
@@ -70,7 +62,6 @@ private slots:
     {
         Shell shell;
         shell.OutputMode = Shell::OutputModes::Separate;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute("echo out1; echo warning >&2; echo out2; exit 2");
         WaitLikeTheProgram(shell);
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("out1\nout2\n"));
@@ -84,7 +75,7 @@ private slots:
         qputenv("RAVELOCK_TEST_UNSET", "inherited");
         Shell shell;
         shell.UnsetVariables = {"RAVELOCK_TEST_UNSET"};
-        QCOMPARE(RunInteractive(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
+        QCOMPARE(Run(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
                  QByteArray("kept:unset\n"));
     }
 
@@ -99,6 +90,8 @@ private slots:
             << QByteArray("echo one && false && echo two") << 1 << QByteArray("one\n");
         QTest::newRow("crash") << QByteArray("kill -9 $$") << -1 << QByteArray();
         QTest::newRow("non-ASCII") << QByteArray("printf 'Ärger 🎉'") << 0 << QByteArray("Ärger 🎉");
+        QTest::newRow("not UTF-8")
+            << QByteArray("printf 'a\\200b\\303'") << 0 << QByteArray("a\uFFFDb\uFFFD");
     }
     void exitCodeAndOutput()
     {
@@ -106,7 +99,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, output);
         Shell shell;
-        QCOMPARE(RunInteractive(shell, line.toStdString()), output);
+        QCOMPARE(Run(shell, line.toStdString()), output);
         QCOMPARE(shell.ExitCode(), exitCode);
     }
 
@@ -114,7 +107,6 @@ private slots:
     {
         QTemporaryDir folder;
         Shell shell;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done; echo went"));
         QVERIFY(shell.IsRunning());
         QCOMPARE(shell.ExitCode(), -1);
@@ -125,14 +117,49 @@ private slots:
         QCOMPARE(shell.ExitCode(), 0);
     }
 
-    void severalMegabytesOfOutput()
+    // However much a line prints, the shell holds only what a reader is
+    // shown of it: its beginning and its end, and how much fell between.
+    void megabytesOfOutputKeepTheirBeginningAndEnd_data()
     {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<qint64>("lines");
+        QTest::newRow("in lines") << QByteArray("yes 0123456789abcdefghijklmnopqrstuvwxyz")
+                                  << QByteArray("0123456789abcdefghijklmnopqrstuvwxyz\n")
+                                  << qint64(50000000 / 37);
+        QTest::newRow("on one line")
+            << QByteArray("yes '' | tr '\\n' x") << QByteArray("x") << qint64(0);
+    }
+    void megabytesOfOutputKeepTheirBeginningAndEnd()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, printed);
+        QFETCH(qint64, lines);
+        const qint64 bytes = lines > 0 ? lines * printed.size() : 50000000;
         Shell shell;
-        const QByteArray output =
-            RunInteractive(shell, "yes 0123456789abcdefghijklmnopqrstuvwxyz | head -n 200000");
-        QCOMPARE(output.size(), 200000 * 37);
-        QVERIFY(output.startsWith("0123456789abcdefghijklmnopqrstuvwxyz\n"));
-        QVERIFY(output.endsWith("xyz\n"));
+        shell.Execute(line.toStdString() + " | head -c " + std::to_string(bytes));
+        std::size_t mostHeld = 0;
+        while (shell.IsRunning()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            mostHeld = std::max(mostHeld, shell.HeldBytes());
+        }
+        const QByteArray output = QByteArray::fromStdString(shell.ReadAll());
+        QVERIFY2(mostHeld < 4 * 1024 * 1024, qPrintable(QString::number(mostHeld)));
+        QVERIFY(shell.HeldBytes() < 1024);
+
+        const QRegularExpression note(
+            R"(\[\.\.\. (?:([\d,]+) lines \()?(\d+\.\d) MB\)? left out \.\.\.\]\n)");
+        const QRegularExpressionMatch match = note.match(QString::fromLatin1(output));
+        QVERIFY(match.hasMatch());
+        QByteArray beginning = output.left(match.capturedStart());
+        QVERIFY(beginning.endsWith('\n'));
+        // The line end that the note's own line needs
+        if (lines == 0) beginning.chop(1);
+        const QByteArray shown = beginning + output.mid(match.capturedEnd());
+        QVERIFY(shown.size() <= 512 * 1024);
+        QCOMPARE(shown, printed.repeated(shown.size() / printed.size()));
+        QCOMPARE(match.captured(1).remove(',').toLongLong() + shown.count('\n'), lines);
+        QCOMPARE(match.captured(2), QString::number(double(bytes - shown.size()) / 1e6, 'f', 1));
     }
 
     // Noticed without the event loop's help, so the program's wait makes no
@@ -140,7 +167,6 @@ private slots:
     void endNoticedAtTheTest()
     {
         Shell shell;
-        shell.ExecuteMode = ExecuteModes::Interactive;
         shell.Execute("echo done");
         const QDeadlineTimer deadline(60000);
         while (shell.IsRunning() && !deadline.hasExpired()) {
@@ -150,24 +176,16 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
     }
 
-    void synchronousLineHasEndedOnReturn()
-    {
-        Shell shell;
-        shell.Execute("sleep 0.1; echo done");
-        QVERIFY(!shell.IsRunning());
-        QCOMPARE(QByteArray::fromStdString(shell.ReadAll()), QByteArray("done\n"));
-    }
-
     void nothingToReadAndNoTerminal()
     {
         qputenv("RAVELOCK_MARK", "inherited");
         Shell shell;
-        const QByteArray output = RunInteractive(
-            shell,
-            "timeout 10 cat; readlink /proc/self/fd/0; "
-            "if (exec 3</dev/tty) 2>/dev/null; then echo terminal; else echo no terminal; fi; "
-            "[ \"$(cut -d' ' -f6,7 /proc/$$/stat)\" = \"$$ 0\" ] && echo own session; "
-            "echo \"$GIT_TERMINAL_PROMPT $RAVELOCK_MARK\"");
+        const QByteArray output =
+            Run(shell,
+                "timeout 10 cat; readlink /proc/self/fd/0; "
+                "if (exec 3</dev/tty) 2>/dev/null; then echo terminal; else echo no terminal; fi; "
+                "[ \"$(cut -d' ' -f6,7 /proc/$$/stat)\" = \"$$ 0\" ] && echo own session; "
+                "echo \"$GIT_TERMINAL_PROMPT $RAVELOCK_MARK\"");
         QCOMPARE(output, QByteArray("/dev/null\nno terminal\nown session\n0 inherited\n"));
     }
 
@@ -176,7 +194,6 @@ private slots:
         QTemporaryDir folder;
         {
             Shell shell;
-            shell.ExecuteMode = ExecuteModes::Interactive;
             shell.Execute(InFolder(folder, "sleep 0.2; echo finished > end"));
         }
         QCOMPARE(QFile(folder.filePath("end")).exists(), true);
@@ -191,7 +208,6 @@ private slots:
         QElapsedTimer released;
         {
             Shell shell;
-            shell.ExecuteMode = ExecuteModes::Interactive;
             shell.Execute(InFolder(folder,
                                    "trap 'echo terminated > ended; exit 1' TERM; "
                                    "sleep 60 & wait; echo finished > ended"));
@@ -201,6 +217,45 @@ private slots:
         Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
         QCOMPARE(FileContent(folder.filePath("ended")), QByteArray("terminated\n"));
+    }
+
+    // Once the line has ended there is nothing left to end: a time limit
+    // that runs out then signals no process, least of all the program's own
+    // process group, which an ended line's process id of 0 would name. Last,
+    // as the run time stays quitting.
+    void theEndOfALineSignalsNothingElse()
+    {
+        // A group of the test's own, so that a stray SIGTERM reaches nothing
+        // else, and a handler that notes it.
+        ::setpgid(0, 0);
+        QCOMPARE(::getpgrp(), ::getpid());
+        static volatile std::sig_atomic_t terminated = 0;
+        struct sigaction noteIt = {};
+        noteIt.sa_handler = [](int) { terminated = 1; };
+        QCOMPARE(::sigaction(SIGTERM, &noteIt, nullptr), 0);
+
+        const std::chrono::milliseconds limit(1000);
+        Shell::SetTimeLimitAfterQuit(limit);
+        QTemporaryDir folder;
+        Shell shell;
+        shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done"));
+        RuntimeQuit(0);
+        QElapsedTimer quitting;
+        quitting.start();
+        QVERIFY(shell.IsRunning());  // the time limit starts
+        QFile(folder.filePath("go")).open(QIODevice::WriteOnly);
+        WaitLikeTheProgram(shell);
+        QVERIFY(quitting.elapsed() < limit.count());
+        // The event loop runs on well past the limit.
+        const QDeadlineTimer pastTheLimit(2 * limit -
+                                          std::chrono::milliseconds(quitting.elapsed()));
+        while (!pastTheLimit.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                            static_cast<int>(pastTheLimit.remainingTime()));
+        }
+        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
+        QCOMPARE(int(terminated), 0);
+        QCOMPARE(shell.ExitCode(), 0);
     }
 };
 

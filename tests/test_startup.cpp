@@ -68,14 +68,34 @@ QString RepositoryWithHook(const GitSandbox& sandbox, const QByteArray& command,
     return folder;
 }
 
-// Updates the folder on the program's window and closes the window while
-// Git runs.
-void CloseWhileUpdating(const QString& folder)
+// Calls then as soon as condition holds, checking from the event loop, or
+// after ten seconds without it; then learns whether it held.
+void WhenTrue(const std::function<bool()>& condition, const std::function<void(bool)>& then,
+              QDeadlineTimer deadline = QDeadlineTimer(10000))
+{
+    const bool held = condition();
+    if (held || deadline.hasExpired()) {
+        then(held);
+        return;
+    }
+    QTimer::singleShot(10, [=] { WhenTrue(condition, then, deadline); });
+}
+
+// Updates the folder on the program's window and closes the window as soon
+// as gitAtWork holds, then calls afterClose. closedWhileAtWork tells whether
+// gitAtWork held at the close.
+void CloseWhileUpdating(
+    const QString& folder, const std::function<bool()>& gitAtWork, bool& closedWhileAtWork,
+    const std::function<void()>& afterClose = [] {})
 {
     auto window = winGitHub();
     window->repoPath = folder.toStdString();
     window->Control<DesktopTextField>("TextFieldCommit")->SetText("Work in progress");
-    QTimer::singleShot(300, [] { QtSide::Widget(*winGitHub())->close(); });
+    WhenTrue(gitAtWork, [&closedWhileAtWork, afterClose](bool atWork) {
+        closedWhileAtWork = atWork;
+        QtSide::Widget(*winGitHub())->close();
+        afterClose();
+    });
     QTest::mouseClick(QtSide::Widget(*window->ControlByName("btnUpdateRepo")), Qt::LeftButton);
 }
 
@@ -138,11 +158,20 @@ private slots:
     {
         GitSandbox sandbox;
         const QString marker = sandbox.root() + "/hook-finished";
-        const QString folder = RepositoryWithHook(sandbox, "sleep 1", marker);
+        // The hook goes on once the window has closed.
+        const QString started = sandbox.root() + "/hook-started";
+        const QString closed = sandbox.root() + "/window-closed";
+        const QString folder = RepositoryWithHook(
+            sandbox, "touch '" + started.toUtf8() + "'\n" + WaitForFileCommand(closed), marker);
 
+        bool closedWhileHookRan = false;
         bool mainWindowAfterClose = true;
         const ProgramRun run = RunProgram(
-            [&] { CloseWhileUpdating(folder); },
+            [&] {
+                CloseWhileUpdating(
+                    folder, [&] { return QFile::exists(started); }, closedWhileHookRan,
+                    [&] { WriteFile(closed, {}); });
+            },
             [&] {
                 // The end of the operation repaints the closed window; it
                 // must not bring up a new one.
@@ -151,6 +180,7 @@ private slots:
             });
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
+        QVERIFY(closedWhileHookRan);
         QVERIFY(!mainWindowAfterClose);
         QVERIFY(QFile::exists(marker));
         QCOMPARE(CommitMessages(folder), QList<QByteArray>{"Work in progress\n"});
@@ -173,8 +203,8 @@ private slots:
         running.start();
         bool lockedWhileClosing = false;
         const ProgramRun run = RunProgram([&] {
-            QTimer::singleShot(250, [&] { lockedWhileClosing = QFile::exists(lock); });
-            CloseWhileUpdating(folder);
+            CloseWhileUpdating(
+                folder, [&] { return QFile::exists(lock); }, lockedWhileClosing);
         });
         const qint64 ran = running.elapsed();
         Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
@@ -205,11 +235,15 @@ private slots:
             QCOMPARE(RunGit(folder, step).exitCode, 0);
         }
         WriteFile(folder + "/notes.txt", "changed\n");
+        // The Git that reads the state goes on once the window has closed.
+        const QString started = sandbox.root() + "/state-started";
+        const QString closed = sandbox.root() + "/window-closed";
         const QString slowGit = sandbox.root() + "/slow/git";
         QVERIFY(QDir().mkpath(sandbox.root() + "/slow"));
-        WriteFile(slowGit, "#!/bin/sh\n[ \"$1\" = rev-parse ] && sleep 1\nexec '" +
-                               QByteArray::fromStdString(System::FindProgram("git")) +
-                               "' \"$@\"\n");
+        WriteFile(slowGit,
+                  "#!/bin/sh\nif [ \"$1\" = rev-parse ]; then\ntouch '" + started.toUtf8() + "'\n" +
+                      WaitForFileCommand(closed) + "\nfi\nexec '" +
+                      QByteArray::fromStdString(System::FindProgram("git")) + "' \"$@\"\n");
         QFile::setPermissions(slowGit, QFile::permissions(slowGit) | QFile::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", (sandbox.root() + "/slow:").toUtf8() + path);
@@ -217,14 +251,18 @@ private slots:
                                   GitOutput(folder, {"for-each-ref"}) +
                                   GitOutput(folder, {"ls-files", "--stage"});
 
+        bool closedWhileStateRead = false;
         const ProgramRun run = RunProgram([&] {
             qobject_cast<QCheckBox*>(QtSide::Widget(*winGitHub()->ControlByName("ckbAddSponsor")))
                 ->setChecked(true);
-            CloseWhileUpdating(folder);
+            CloseWhileUpdating(
+                folder, [&] { return QFile::exists(started); }, closedWhileStateRead,
+                [&] { WriteFile(closed, {}); });
         });
         qputenv("PATH", path);
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
+        QVERIFY(closedWhileStateRead);
         QCOMPARE(GitOutput(remote, {"for-each-ref"}) + GitOutput(folder, {"for-each-ref"}) +
                      GitOutput(folder, {"ls-files", "--stage"}),
                  before);

@@ -8,10 +8,19 @@
 #include "framework/Runtime.h"
 #include "support/ModalDialogs.h"
 
+namespace {
+
+class MenuBarFailure : public RuntimeException {
+public:
+    using RuntimeException::RuntimeException;
+};
+
+}  // namespace
+
 // Stands in for the program's menu bar accessor at link time.
 std::shared_ptr<ravelock::MainMenuBar> MainMenuBar()
 {
-    throw UnsupportedOperationException("The menu bar could not be built");
+    throw MenuBarFailure("The menu bar could not be built");
 }
 
 class StartupFailureTest : public QObject {
@@ -33,7 +42,7 @@ private slots:
         watch.start(5);
         const QStringList reports = AnswerMessageBoxes(Main);
         QCOMPARE(reports.size(), 1);
-        QVERIFY(reports[0].contains("UnsupportedOperationException"));
+        QVERIFY(reports[0].contains("MenuBarFailure"));
         QVERIFY(reports[0].contains("The menu bar could not be built"));
         QVERIFY(!windowSeen);
         QVERIFY(RuntimeShutdown() != 0);

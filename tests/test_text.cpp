@@ -113,6 +113,42 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(text::ToString(number)), expected);
     }
 
+    // Each byte that is no part of a character becomes U+FFFD, one for one,
+    // and the characters around it stay.
+    void validUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("valid");
+        QTest::newRow("valid") << QByteArray("Ärger 日本語 🎉") << QString("Ärger 日本語 🎉");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("lone continuation bytes") << QByteArray(
+                                                        "a\x80\x80"
+                                                        "b")
+                                                 << QString("a\uFFFD\uFFFDb");
+        QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF") << QString("Gr\uFFFD\uFFFD");
+        QTest::newRow("character cut short") << QByteArray(
+                                                    "a\xE2\x82"
+                                                    "b\xF0\x9F")
+                                             << QString("a\uFFFD\uFFFDb\uFFFD\uFFFD");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF\xE0\x80\xAF")
+                                  << QString(5, QChar(0xFFFD));
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString(3, QChar(0xFFFD));
+        QTest::newRow("beyond U+10FFFF")
+            << QByteArray("\xF4\x90\x80\x80") << QString(4, QChar(0xFFFD));
+        QTest::newRow("largest") << QByteArray("\xF4\x8F\xBF\xBF\xEF\xBF\xBF")
+                                 << QString::fromUcs4(U"\U0010FFFF\uFFFF");
+    }
+    void validUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, valid);
+        const std::string result =
+            text::ValidUtf8(std::string_view(bytes.constData(), bytes.size()));
+        QCOMPARE(QString::fromStdString(result), valid);
+        QCOMPARE(QByteArray::fromStdString(result), valid.toUtf8());
+        QCOMPARE(text::IsValidUtf8(bytes.toStdString()), bytes == valid.toUtf8());
+    }
+
     void endOfLine()
     {
 #ifdef Q_OS_WIN

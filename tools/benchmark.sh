@@ -7,10 +7,13 @@
 #   (a) the program's CPU time while a hook sleeps 5 s     goal: < 1 % of it
 #   (b) an update's wall time, click to result box, against goal: within 5 %
 #       the same lines run directly by /bin/sh (medians of alternating rounds)
-#   (c) a hook that prints 50 MB in lines, and (d) one     goal: the box within
-#       that prints it as one line: time from Git's end    1 s; peak memory
-#       to the box, and the program's peak memory           < 40 MB + 3 x output
-#   (e) start-up under Xvfb: time until the main window    goal: at most 1.2 x
+#   (c) a hook that prints 50 MB in lines, (d) one that    goal: the box within
+#       prints it as one line, (e) one that prints 500 MB  1 s; peak memory
+#       in lines: time from Git's end to the box, and the   < 100 MB, whatever
+#       program's peak memory                               the output's size
+#   (f) a hook that prints 1 MB of the byte 0x80, which is goal: the box within
+#       no UTF-8: time from Git's end to the box           1 s
+#   (g) start-up under Xvfb: time until the main window    goal: at most 1.2 x
 #       is on screen and the memory it then holds, against  the time and
 #       a minimal Qt 6 Widgets window built by the same     1.15 x the memory
 #       CMake (tools/minimal_window.cpp), run alternately;  of the minimal
@@ -20,7 +23,7 @@
 # Needs: GNU time (/usr/bin/time, Debian package "time"), git, Xvfb (Debian
 # package "xvfb"), and the targets bench_runner, minimal_window and
 # startup_probe built in BUILD_DIR. BENCH_ROUNDS sets the rounds of (b),
-# STARTUP_ROUNDS those of (e). Exits 1 when a figure misses its goal.
+# STARTUP_ROUNDS those of (g). Exits 1 when a figure misses its goal.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -126,9 +129,11 @@ shell_median=$(median <"$work/shell_times")
 update_percent=$(awk -v p="$program_median" -v s="$shell_median" \
   'BEGIN { printf "%+.1f", 100 * (p - s) / s }')
 
-# (c), (d) 50 MB of output. A git of the benchmark's own, first on the
-# search path, notes when each real git ends: the last one is Git's end.
-output_bytes=52428800
+# (c) to (f) Output of any size and any bytes. A git of the benchmark's own,
+# first on the search path, notes when each real git ends: the last one is
+# Git's end.
+fifty_mb=52428800
+memory_limit=$((100 * 1024))
 mkdir "$work/bin"
 printf '#!/bin/sh\n%s "$@"\nstatus=$?\ndate +%%s.%%N >"%s"\nexit $status\n' \
   "$(command -v git)" "$work/git_end" >"$work/bin/git"
@@ -139,14 +144,18 @@ huge_output() {
   huge_delay=$(awk -v b="$(field box_shown_epoch "$run_output")" -v g="$(cat "$work/git_end")" \
     'BEGIN { print b - g }')
   huge_rss=$run_rss
-  huge_limit=$((40 * 1024 + 3 * output_bytes / 1024))
 }
-huge_output "yes 'lint: looked at one more line of the project' | head -c $output_bytes" "lines"
+huge_output "yes 'lint: looked at one more line of the project' | head -c $fifty_mb" "lines"
 lines_delay=$huge_delay lines_rss=$huge_rss
-huge_output "head -c $output_bytes /dev/zero | tr '\\0' x" "one line"
+huge_output "head -c $fifty_mb /dev/zero | tr '\\0' x" "one line"
 line_delay=$huge_delay line_rss=$huge_rss
+huge_output "yes 'lint: looked at one more line of the project' | head -c $((10 * fifty_mb))" \
+  "500 MB in lines"
+many_delay=$huge_delay many_rss=$huge_rss
+huge_output "head -c 1000000 /dev/zero | tr '\\0' '\\200'" "byte 0x80"
+invalid_delay=$huge_delay
 
-# (e) Start-up on an X display of its own, without a window manager, so
+# (g) Start-up on an X display of its own, without a window manager, so
 # that only the measured program draws.
 # Xvfb picks a free display and names it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -177,8 +186,10 @@ memory_ratio=$(awk -v p="$program_memory" -v m="$minimal_memory" 'BEGIN { printf
 results=(
   "$(verdict "$cpu_percent" 1)"
   "$(verdict "$update_percent" 5)"
-  "$(verdict "$lines_delay" 1)" "$(verdict "$lines_rss" "$huge_limit")"
-  "$(verdict "$line_delay" 1)" "$(verdict "$line_rss" "$huge_limit")"
+  "$(verdict "$lines_delay" 1)" "$(verdict "$lines_rss" "$memory_limit")"
+  "$(verdict "$line_delay" 1)" "$(verdict "$line_rss" "$memory_limit")"
+  "$(verdict "$many_delay" 1)" "$(verdict "$many_rss" "$memory_limit")"
+  "$(verdict "$invalid_delay" 1)"
   "$(verdict "$start_ratio" 1.2001)" "$(verdict "$memory_ratio" 1.1501)"
 )
 row() { printf '%-44s %-38s %-16s %s\n' "$@"; }
@@ -189,14 +200,17 @@ row "(b) update, click to box, median of $rounds" \
   "$(milliseconds "$program_median") vs sh $(milliseconds "$shell_median") (${update_percent} %)" \
   "within 5 %" "${results[1]}"
 row "(c) 50 MB in lines: Git's end to box" "$(milliseconds "$lines_delay")" "< 1 s" "${results[2]}"
-row "    peak memory" "$((lines_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[3]}"
+row "    peak memory" "$((lines_rss / 1024)) MiB" "< $((memory_limit / 1024)) MiB" "${results[3]}"
 row "(d) 50 MB on one line: Git's end to box" "$(milliseconds "$line_delay")" "< 1 s" "${results[4]}"
-row "    peak memory" "$((line_rss / 1024)) MiB" "< $((huge_limit / 1024)) MiB" "${results[5]}"
-row "(e) start-up, window on screen, median of $startup_rounds" \
+row "    peak memory" "$((line_rss / 1024)) MiB" "< $((memory_limit / 1024)) MiB" "${results[5]}"
+row "(e) 500 MB in lines: Git's end to box" "$(milliseconds "$many_delay")" "< 1 s" "${results[6]}"
+row "    peak memory" "$((many_rss / 1024)) MiB" "< $((memory_limit / 1024)) MiB" "${results[7]}"
+row "(f) 1 MB of byte 0x80: Git's end to box" "$(milliseconds "$invalid_delay")" "< 1 s" "${results[8]}"
+row "(g) start-up, window on screen, median of $startup_rounds" \
   "$(awk -v p="$program_start" -v m="$minimal_start" 'BEGIN { printf "%.1f ms vs minimal %.1f ms", p, m }') (${start_ratio} x)" \
-  "<= 1.2 x" "${results[6]}"
+  "<= 1.2 x" "${results[9]}"
 row "    memory then" "$((program_memory / 1024)) MiB vs $((minimal_memory / 1024)) MiB (${memory_ratio} x)" \
-  "<= 1.15 x" "${results[7]}"
+  "<= 1.15 x" "${results[10]}"
 echo "(GNU time counts CPU in 10 ms steps)"
 
 [[ " ${results[*]} " != *" MISS "* ]]

@@ -33,14 +33,8 @@ public:
     // Removes a file, an empty folder or a link itself, never what a link
     // leads to.
     void Remove(const std::string& name) const;
-    enum class Creation {
-        // A new file; fails when anything of that name exists, a link too.
-        New,
-        // An existing file is emptied; a link is followed only when the
-        // caller allows it.
-        Truncate,
-    };
-    FileHandle MakeFile(const std::string& name, Creation creation, bool followLink) const;
+    // A new file; fails when anything of that name exists, a link too.
+    FileHandle MakeFile(const std::string& name) const;
     // Puts the file that file made, named from, in the place of to; a file
     // or a link named to is replaced itself, never written through.
     void RenameCreated(FileHandle& file, const std::string& from, const std::string& to) const;

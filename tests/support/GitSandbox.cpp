@@ -140,3 +140,9 @@ QStringList FolderEntries(const QString& folder)
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+QByteArray WaitForFileCommand(const QString& path)
+{
+    return "i=0; while [ ! -e '" + path.toUtf8() +
+           "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n";
+}

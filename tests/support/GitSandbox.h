@@ -47,3 +47,8 @@ QByteArray FileContent(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
 // The names in a folder, hidden ones included, sorted.
 QStringList FolderEntries(const QString& folder);
+
+// A shell command, for a hook or another script that Git runs, that waits
+// until path exists, for a minute at most: Git stays at work until the test
+// has done what it does meanwhile, and creates path.
+QByteArray WaitForFileCommand(const QString& path);

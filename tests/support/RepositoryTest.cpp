@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -65,6 +66,9 @@ void RepositoryTest::initTestCase()
 
 void RepositoryTest::init()
 {
+    // A misused process, such as reading standard error that was merged into
+    // standard output, is only ever told on the program's own error output.
+    QTest::failOnWarning(QRegularExpression("^QProcess::"));
     sandbox = std::make_unique<GitSandbox>();
     window->reset();
 }

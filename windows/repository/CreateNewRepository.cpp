@@ -59,7 +59,8 @@ std::optional<std::string> CheckedName(const std::string& typed, const std::stri
 
 // Why the folder's repository must not be published as it is; the empty
 // text when it may. "git branch -M main" would move an existing main onto
-// the current branch, its own commits left only in the reflog.
+// the current branch, its own commits left only in the reflog; on a detached
+// HEAD it fails, after the commit has been made there.
 std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
     if (!state.atTop) {
@@ -70,11 +71,14 @@ std::string Refusal(const RepositoryState& state, const std::string& folder)
         return underWay;
     if (std::string conflicts = UnresolvedConflicts(state, "try again"); !conflicts.empty())
         return conflicts;
+    if (state.branch.empty()) {
+        return "The repository is not on any branch (its HEAD is detached), and publishing needs "
+               "a branch to publish as main. Please switch to a branch first, such as main, then "
+               "try again.";
+    }
     if (!state.mainExists || state.branch == "main") return {};
-    const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
-                                                   : "is on branch \"" + state.branch + "\"";
-    return "The repository has a branch main, but it " + where +
-           ", and publishing would replace main with it. Please switch to branch main first, "
+    return "The repository has a branch main, but it is on branch \"" + state.branch +
+           "\", and publishing would replace main with it. Please switch to branch main first, "
            "then try again.";
 }
 
@@ -112,7 +116,7 @@ void ravelock::winGitHub::CreateNewRepository()
     Shell shell;
     // A folder that is a repository already may be in the middle of a merge
     // or be on another branch. When its state cannot be read, git init and
-    // the rest say why.
+    // the rest say why. A folder without a .git may be a Git folder itself.
     if (HoldsGitEntry(folder)) {
         const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
         if (!state) return;
@@ -123,6 +127,9 @@ void ravelock::winGitHub::CreateNewRepository()
                 return;
             }
         }
+    } else if (const std::string refusal = GitFolderRefusal(folder); !refusal.empty()) {
+        MessageBox(refusal);
+        return;
     }
     WriteSponsorFile(folder, SponsorFileMode::Keep);
     if (!WriteReadme(folder, *repositoryName)) return;

@@ -137,10 +137,15 @@ std::string NewRepositoryCommandLine(const GitLineSetting& setting,
     const CommandInterpreter& interpreter = setting.interpreter;
     const std::string git = Git(setting);
     const std::string remote = QuoteText(interpreter, remoteAddress, "The GitHub address");
-    // An origin left by an earlier press is pointed at the address given now.
+    // An origin left by an earlier press, or by a clone, is pointed at the
+    // address given now. A push address of its own would still send the
+    // push elsewhere: it is removed, after it has been set so that there is
+    // one to remove, which no interpreter could otherwise tell from a failure.
     const std::string setOrigin =
         "(" + git + " config remote.origin.url >" + interpreter.nullDevice + " && " + git +
-        " remote set-url origin " + remote + " || " + git + " remote add origin " + remote + ")";
+        " remote set-url origin " + remote + " || " + git + " remote add origin " + remote +
+        ") && " + git + " config --replace-all remote.origin.pushurl " + remote + " && " + git +
+        " config --unset-all remote.origin.pushurl";
     return WholeLine(interpreter,
                      InFolder(setting, git + " init && " + git + " add . && " +
                                            CommitIfStaged(git, interpreter.quote("first commit")) +

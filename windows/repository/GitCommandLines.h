@@ -47,7 +47,8 @@ std::string RepositoryStateCommandLine(const GitLineSetting& setting);
 std::string UpdateCommandLine(const GitLineSetting& setting, const std::string& comment);
 
 // Make the folder a repository, commit it all as "first commit" on main if
-// anything is staged, point origin at the remote address, and push. Pressed
-// again after a failed push, the same line finishes the job.
+// anything is staged, point origin at the remote address, for pushes too,
+// and push. Pressed again after a failed push, the same line finishes the
+// job.
 std::string NewRepositoryCommandLine(const GitLineSetting& setting,
                                      const std::string& remoteAddress);

@@ -5,6 +5,8 @@
 #include "framework/Runtime.h"
 #include "framework/System.h"
 
+#include <utility>
+
 namespace {
 
 // What "git rev-parse --local-env-vars" lists: set in the program's
@@ -45,7 +47,11 @@ std::optional<GitRunResult> RunCommandLine(Shell& shell, const std::string& comm
         Application().DoEvents(-1);
     }
     if (RuntimeQuitting()) return std::nullopt;
-    return GitRunResult{shell.ReadAll(), shell.ReadErrors(), shell.ExitCode()};
+    // Merged, standard error is in the output already, and has no stream of
+    // its own to read.
+    std::string errors =
+        outputMode == Shell::OutputModes::Separate ? shell.ReadErrors() : std::string();
+    return GitRunResult{shell.ReadAll(), std::move(errors), shell.ExitCode()};
 }
 
 std::string LocateGit()

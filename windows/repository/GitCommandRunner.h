@@ -5,7 +5,8 @@
 #include "framework/Shell.h"
 
 struct GitRunResult {
-    // Standard output, with standard error in it unless kept apart.
+    // Standard output, with standard error in it unless kept apart; then
+    // errors holds standard error.
     std::string output;
     std::string errors;
     int exitCode;

@@ -64,17 +64,28 @@ RepositoryState ReadRepositoryState(const std::string& output)
     const std::string prefix = TakeLine(rest);
     state.atTop = insideWorkTree && prefix.empty();
     state.gitFolder = TakeLine(rest);
-    // Each status record ends with a NUL; what follows the last is the line
-    // of branch main, when it exists.
+    // Each status record ends with a NUL; what follows the last are the
+    // lines of the refs that refs/heads/main matches: main itself when it
+    // exists, or branches below it, such as main/feature, when it does not.
     const std::size_t statusEnd = rest.rfind('\0');
     std::string_view status = rest.substr(0, statusEnd == std::string_view::npos ? 0 : statusEnd);
-    const std::string_view mainLine =
+    std::string_view refLines =
         statusEnd == std::string_view::npos ? rest : rest.substr(statusEnd + 1);
-    state.mainExists = !text::Trim(std::string(mainLine)).empty();
-    while (!status.empty()) {
+    while (!refLines.empty()) {
+        if (TakeLine(refLines).ends_with("\trefs/heads/main")) state.mainExists = true;
+    }
+    const auto takeRecord = [&status] {
         const std::size_t end = status.find('\0');
-        ReadStatusRecord(status.substr(0, end), state);
+        const std::string_view record = status.substr(0, end);
         status.remove_prefix(end == std::string_view::npos ? status.size() : end + 1);
+        return record;
+    };
+    while (!status.empty()) {
+        const std::string_view record = takeRecord();
+        ReadStatusRecord(record, state);
+        // A renamed or copied path's record is followed by one of the path it
+        // came from, which may read like any record.
+        if (record.starts_with("2 ")) takeRecord();
     }
     return state;
 }
@@ -82,6 +93,19 @@ RepositoryState ReadRepositoryState(const std::string& output)
 bool HoldsGitEntry(const std::string& folder)
 {
     return FolderItem(folder, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
+}
+
+std::string GitFolderRefusal(const std::string& folder)
+{
+    // HEAD, objects and refs together make Git take a folder for a Git
+    // folder.
+    const FolderItem item(folder, FolderItem::PathModes::Native, true);
+    for (const char* name : {"HEAD", "objects", "refs"}) {
+        if (!item.Child(name, true)->Exists()) return {};
+    }
+    return "The chosen folder is the Git folder of a repository (a bare repository, or a .git "
+           "folder), which holds Git's own files and none of the project's. Please choose the "
+           "folder of the project's files, the one that holds the .git folder.";
 }
 
 std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,

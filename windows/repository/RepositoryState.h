@@ -29,6 +29,13 @@ RepositoryState ReadRepositoryState(const std::string& output);
 // worktrees and submodules, counts as well.
 bool HoldsGitEntry(const std::string& folder);
 
+// The message that refuses a folder that is a repository's Git folder
+// itself, as a bare repository or a .git folder is; the empty text when it
+// is not. Such a folder holds none of the project's files: a repository made
+// in it would publish Git's own files, its settings among them, and Git
+// would take that repository for the Git folder's from then on.
+std::string GitFolderRefusal(const std::string& folder);
+
 // The message that names the operation under way in the repository (a
 // rebase, cherry-pick, revert, am or bisect) and asks to finish it first,
 // then to do what again says ("update again"); the empty text when none is.

@@ -57,7 +57,8 @@ void ravelock::winGitHub::UpdateRepository()
         return;
     }
     if (!HoldsGitEntry(folder)) {
-        MessageBox(kNotRepositoryTop);
+        const std::string gitFolder = GitFolderRefusal(folder);
+        MessageBox(gitFolder.empty() ? kNotRepositoryTop : gitFolder);
         return;
     }
     const std::string git = LocateGit();
