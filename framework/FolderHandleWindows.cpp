@@ -11,7 +11,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <system_error>
+#include <string>
 
 namespace {
 
@@ -31,10 +31,37 @@ std::wstring Join(const std::wstring& folder, const std::string& name)
     return folder + (separated ? L"" : L"\\") + Wide(name);
 }
 
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// The system's text for the error, in UTF-8, without the full stop and line
+// end that close it. Not the C++ library's: it is in the ANSI code page,
+// which garbles every letter beyond ASCII in the texts of most languages.
+std::string SystemText(DWORD error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer, length);
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) {
+        text.pop_back();
+    }
+    return text.empty() ? "Windows error " + std::to_string(error) : Utf8(text);
+}
+
 [[noreturn]] void RaiseSystemError(DWORD error)
 {
-    const int code = static_cast<int>(error);
-    throw IOException(std::system_category().message(code), code);
+    throw IOException(SystemText(error), static_cast<int>(error));
 }
 
 bool IsReparsePoint(HANDLE handle)

@@ -1,7 +1,8 @@
 // The file layer on Windows (framework/FolderHandleWindows.cpp): the new
 // file and the replacement that the program writes, what a failed write
 // leaves, the folders held on the way, links refused, and the system's own
-// error texts. The Linux side is tests/test_files.cpp.
+// error texts, which CTest has in French: Wine gives them in the language of
+// the locale. The Linux side is tests/test_files.cpp.
 //
 // Under Wine 8 some of it cannot be made, and those rows say so and are
 // skipped: CreateSymbolicLinkW reports success and makes nothing, and
