@@ -304,12 +304,12 @@ private slots:
         QTest::addColumn<bool>("mainExists");
         QTest::addColumn<QStringList>("unmerged");
         const QByteArray top = "true\n\n.git\n";
-        const QByteArray onMain = QByteArray("# branch.oid 1234\0# branch.head main\0", 38);
+        const QByteArray onMain = QByteArray("# branch.oid 1234\0# branch.head main\0", 37);
         const QByteArray mainLine = "1234 commit\trefs/heads/main\n";
         const QByteArray unmerged = QByteArray(
             "u UU N... 100644 100644 100644 100644 a b c my notes.txt\0"
             "u AA N... 000000 100644 100644 100644 0 b c sub/\xc3\xbc x\0",
-            115);
+            110);
         QTest::newRow("on main, clean") << top + onMain + mainLine << true << ".git"
                                         << "main" << true << QStringList();
         QTest::newRow("inside another repository's working tree")
