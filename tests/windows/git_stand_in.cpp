@@ -93,7 +93,8 @@ int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folde
         std::fprintf(stderr, "error: %s failed\n", Utf8(command).c_str());
         return 1;
     }
-    const std::wstring gitFolder = folder + L"\\.git";
+    // A drive's root ends in a backslash already.
+    const std::wstring gitFolder = folder + (folder.ends_with(L'\\') ? L".git" : L"\\.git");
     const bool repository = GetFileAttributesW(gitFolder.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (command == L"rev-parse") {
         if (!repository) {

@@ -222,6 +222,10 @@ private slots:
         window->setSponsor(true, kSponsorLink);
         const ClickResult shown = window->click("btnCreateRepo");
         QVERIFY2(shown.showedOne("Git says:"), qPrintable(shown.shown()));
+        // Git's output, in UTF-8, shows as it was printed.
+        QVERIFY2(shown.messages[0].contains("Initialized empty Git repository in " +
+                                            QDir(folder).filePath(".git/")),
+                 qPrintable(shown.shown()));
         const QString address =
             "https://github.com/" + userName.trimmed() + '/' + repositoryName.trimmed() + ".git";
         QCOMPARE(runsOf("init", folder).size(), 1);
