@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Startup.h"
-#include "framework/DesktopApplication.h"
+#include "framework/runtime/DesktopApplication.h"
 
 // The application object. It handles no events of its own; start-up gives it
 // its version data.

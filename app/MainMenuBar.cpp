@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/DesktopMenuItem.h"
+#include "framework/ui/DesktopMenuItem.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/DesktopMenuBar.h"
+#include "framework/ui/DesktopMenuBar.h"
 
 // The program's one menu bar: File, Edit and Help. The application and the
 // main window both show this same object.

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/ProgramVersion.h"
-#include "framework/MessageBox.h"
-#include "framework/Runtime.h"
+#include "framework/runtime/Runtime.h"
+#include "framework/ui/MessageBox.h"
 #include "windows/licence/ProgramName.h"
 #include "windows/repository/winGitHub.h"
 

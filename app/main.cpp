@@ -3,7 +3,7 @@
 // none either but the program's name: its own options (-reverse, -style,
 // -platform …) change nothing.
 #include "app/Startup.h"
-#include "framework/Runtime.h"
+#include "framework/runtime/Runtime.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "framework/DesktopTextField.h"
-#include "framework/DesktopUIControl.h"
-#include "framework/Runtime.h"
-#include "framework/System.h"
-#include "framework/Text.h"
-#include "framework/private/QtSide.h"
+#include "framework/runtime/Runtime.h"
+#include "framework/runtime/System.h"
+#include "framework/text/Text.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/private/QtSide.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/winGitHub.h"
 

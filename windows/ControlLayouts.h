@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Properties.h"
+#include "framework/ui/Properties.h"
 
 namespace layout {
 

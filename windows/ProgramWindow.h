@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/DesktopWindow.h"
+#include "framework/ui/DesktopWindow.h"
 #include "windows/ControlLayouts.h"
 
 // What the program's three window classes share: their control-creation

@@ -1,2 +1,2 @@
 // Program code that includes a header of the framework's Qt side.
-#include "framework/private/EditCommands.h"
+#include "framework/ui/private/EditCommands.h"

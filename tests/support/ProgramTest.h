@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "framework/Runtime.h"
+#include "framework/runtime/Runtime.h"
 
 #define RAVELOCK_TEST_MAIN(TestClass)                                   \
     int main(int argc, char** argv)                                     \

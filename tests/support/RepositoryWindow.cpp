@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "framework/DesktopUIControl.h"
-#include "framework/private/QtSide.h"
+#include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/private/QtSide.h"
 #include "support/ModalDialogs.h"
 #include "windows/repository/winGitHub.h"
 

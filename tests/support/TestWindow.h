@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include "framework/DesktopWindow.h"
-#include "framework/private/QtSide.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/private/QtSide.h"
 
 class TestWindow : public DesktopWindow {
 public:

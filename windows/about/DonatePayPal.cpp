@@ -1,6 +1,6 @@
 #include "windows/about/DonatePayPal.h"
 
-#include "framework/Picture.h"
+#include "framework/ui/Picture.h"
 
 std::shared_ptr<Picture> DonatePayPal()
 {

@@ -1,8 +1,8 @@
 #include "windows/about/winAbout.h"
 
-#include "framework/DesktopButton.h"
-#include "framework/DesktopImageViewer.h"
-#include "framework/DesktopLabel.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopImageViewer.h"
+#include "framework/ui/DesktopLabel.h"
 #include "windows/ControlLayouts.h"
 #include "windows/MakerDetails.h"
 #include "windows/about/DonatePayPal.h"

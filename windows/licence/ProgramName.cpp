@@ -1,8 +1,8 @@
 #include "windows/licence/ProgramName.h"
 
-#include "framework/DesktopApplication.h"
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/runtime/DesktopApplication.h"
+#include "framework/text/Text.h"
 
 std::string ProgramName()
 {

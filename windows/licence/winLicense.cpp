@@ -1,7 +1,7 @@
 #include "windows/licence/winLicense.h"
 
-#include "framework/DesktopBevelButton.h"
-#include "framework/DesktopTextArea.h"
+#include "framework/ui/DesktopBevelButton.h"
+#include "framework/ui/DesktopTextArea.h"
 #include "windows/ControlLayouts.h"
 #include "windows/about/winAbout.h"
 #include "windows/licence/LicenseText.h"

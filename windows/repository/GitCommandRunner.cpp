@@ -1,9 +1,9 @@
 #include "windows/repository/GitCommandRunner.h"
 
-#include "framework/DesktopApplication.h"
-#include "framework/MessageBox.h"
-#include "framework/Runtime.h"
-#include "framework/System.h"
+#include "framework/runtime/DesktopApplication.h"
+#include "framework/runtime/Runtime.h"
+#include "framework/runtime/System.h"
+#include "framework/ui/MessageBox.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Shell.h"
+#include "framework/process/Shell.h"
 
 struct GitRunResult {
     // Standard output, with standard error in it unless kept apart; then

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 namespace {
 

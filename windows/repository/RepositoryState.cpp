@@ -1,7 +1,7 @@
 #include "windows/repository/RepositoryState.h"
 
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
 
 #include <string_view>
 

@@ -2,12 +2,12 @@
 // before Git runs so that "git add ." takes it in.
 #include "windows/repository/SponsorFile.h"
 
-#include "framework/DesktopCheckBox.h"
-#include "framework/DesktopTextField.h"
-#include "framework/FolderItem.h"
-#include "framework/MessageBox.h"
-#include "framework/Text.h"
-#include "framework/TextOutputStream.h"
+#include "framework/files/FolderItem.h"
+#include "framework/files/TextOutputStream.h"
+#include "framework/text/Text.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // "Update Repository": commit every change with the comment, then pull and
 // push branch main.
-#include "framework/DesktopTextField.h"
-#include "framework/Exceptions.h"
-#include "framework/MessageBox.h"
-#include "framework/Shell.h"
+#include "framework/process/Shell.h"
+#include "framework/runtime/Exceptions.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/GitCommandRunner.h"
 #include "windows/repository/RepositoryState.h"

@@ -1,12 +1,12 @@
 #include "windows/repository/winGitHub.h"
 
-#include "framework/DesktopApplication.h"
-#include "framework/DesktopBevelButton.h"
-#include "framework/DesktopCheckBox.h"
-#include "framework/DesktopLabel.h"
-#include "framework/DesktopMenuBar.h"
-#include "framework/DesktopMenuItem.h"
-#include "framework/DesktopTextField.h"
+#include "framework/runtime/DesktopApplication.h"
+#include "framework/ui/DesktopBevelButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopMenuBar.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
 #include "windows/ControlLayouts.h"
 
 ravelock::winGitHub::winGitHub() : ProgramWindow(kFullClassName) {}

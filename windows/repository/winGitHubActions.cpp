@@ -1,13 +1,13 @@
 // The main window's small actions: choosing the folder, the working
 // indicator, the documentation and the Git download page.
-#include "framework/DesktopApplication.h"
-#include "framework/DesktopLabel.h"
-#include "framework/DesktopTextField.h"
-#include "framework/FolderItem.h"
-#include "framework/MessageBox.h"
-#include "framework/SelectFolderDialog.h"
-#include "framework/System.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/runtime/DesktopApplication.h"
+#include "framework/runtime/System.h"
+#include "framework/text/Text.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/SelectFolderDialog.h"
 #include "windows/MakerDetails.h"
 #include "windows/repository/winGitHub.h"
 

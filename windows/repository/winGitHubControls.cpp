@@ -1,8 +1,8 @@
 // The main window's eighteen controls, created in Tab order.
-#include "framework/DesktopBevelButton.h"
-#include "framework/DesktopCheckBox.h"
-#include "framework/DesktopLabel.h"
-#include "framework/DesktopTextField.h"
+#include "framework/ui/DesktopBevelButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
 #include "windows/ControlLayouts.h"
 #include "windows/MakerDetails.h"
 #include "windows/repository/winGitHub.h"

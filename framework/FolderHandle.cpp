@@ -1,8 +1,0 @@
-#include "framework/private/FolderHandle.h"
-
-#include "framework/Exceptions.h"
-
-void FolderHandle::RaiseLinkRefused(const std::string& name)
-{
-    throw IOException("\"" + name + "\" is a link, and files are never written through a link.");
-}

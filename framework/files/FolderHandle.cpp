@@ -1,0 +1,8 @@
+#include "framework/files/private/FolderHandle.h"
+
+#include "framework/runtime/Exceptions.h"
+
+void FolderHandle::RaiseLinkRefused(const std::string& name)
+{
+    throw IOException("\"" + name + "\" is a link, and files are never written through a link.");
+}
