@@ -18,17 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "Utf8.h"
 
-std::string Utf8(const std::wstring& wide)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
+namespace {
 
 std::wstring Variable(const wchar_t* name)
 {

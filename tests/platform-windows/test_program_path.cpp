@@ -15,19 +15,11 @@
 #include "app/Startup.h"
 #include "framework/runtime/Runtime.h"
 
+#include "Utf8.h"
+
 namespace {
 
 std::string given;
-
-std::string Utf8(const std::wstring& wide)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
 
 std::wstring ThisProgram()
 {

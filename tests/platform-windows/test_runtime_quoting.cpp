@@ -15,6 +15,8 @@
 
 #include "framework/process/CommandLine.h"
 
+#include "Utf8.h"
+
 namespace {
 
 std::wstring Wide(const std::string& utf8)
@@ -76,16 +78,6 @@ std::string RoundTrip(const std::string& line)
     }
     CloseHandle(readEnd);
     return output;
-}
-
-std::string Utf8(const std::wstring& wide)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
 }
 
 // print_arguments.exe, built beside this test.
