@@ -8,6 +8,8 @@
 #include "framework/files/private/TransientRetry.h"
 #include "framework/runtime/Exceptions.h"
 
+#include <QString>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -17,29 +19,13 @@ namespace {
 
 std::wstring Wide(const std::string& text)
 {
-    if (text.empty()) return {};
-    const int length = static_cast<int>(text.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
-    return wide;
+    return QString::fromStdString(text).toStdWString();
 }
 
 std::wstring Join(const std::wstring& folder, const std::string& name)
 {
     const bool separated = !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
     return folder + (separated ? L"" : L"\\") + Wide(name);
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty()) return {};
-    const int length = static_cast<int>(text.size());
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
 }
 
 // The system's text for the error, in UTF-8, without the full stop and line
@@ -56,7 +42,8 @@ std::string SystemText(DWORD error)
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) {
         text.pop_back();
     }
-    return text.empty() ? "Windows error " + std::to_string(error) : Utf8(text);
+    return text.empty() ? "Windows error " + std::to_string(error)
+                        : QString::fromStdWString(text).toStdString();
 }
 
 [[noreturn]] void RaiseSystemError(DWORD error)

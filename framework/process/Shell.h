@@ -1,12 +1,12 @@
 #pragma once
 // Runs one command line under the platform's command interpreter (/bin/sh on
 // POSIX systems, cmd.exe on Windows). Standard output and standard error are
-// collected together, in the order printed, while the line runs. The line
+// collected while the line runs, together in the order printed or apart. The line
 // gets an empty standard input and no terminal, and Git is told not to
 // prompt on one, so it can never wait for input that nobody can give.
 //
 // What the line prints is kept as a reader is shown it (framework/
-// BoundedText.h): up to a megabyte whole, beyond that its beginning and its
+// text/BoundedText.h): up to a megabyte whole, beyond that its beginning and its
 // end with a line between them that says how much was left out, so that the
 // memory it takes stays bounded however much the line prints. It is read as
 // UTF-8, each byte that is no part of a character shown as U+FFFD; on

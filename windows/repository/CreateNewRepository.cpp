@@ -63,14 +63,12 @@ std::optional<std::string> CheckedName(const std::string& typed, const std::stri
 // HEAD it fails, after the commit has been made there.
 std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
-    if (!state.atTop) {
-        return "The chosen folder's .git belongs to a repository whose files are in another "
-               "folder. Please choose the top folder of a repository, or a folder without a .git.";
-    }
-    if (std::string underWay = OperationUnderWay(state, folder, "try again"); !underWay.empty())
-        return underWay;
-    if (std::string conflicts = UnresolvedConflicts(state, "try again"); !conflicts.empty())
-        return conflicts;
+    const std::string filesElsewhere =
+        "The chosen folder's .git belongs to a repository whose files are in another folder. "
+        "Please choose the top folder of a repository, or a folder without a .git.";
+    if (std::string refusal = RepositoryRefusal(state, folder, filesElsewhere, "try again");
+        !refusal.empty())
+        return refusal;
     if (state.branch.empty()) {
         return "The repository is not on any branch (its HEAD is detached), and publishing needs "
                "a branch to publish as main. Please switch to a branch first, such as main, then "

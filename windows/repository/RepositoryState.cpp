@@ -108,6 +108,8 @@ std::string GitFolderRefusal(const std::string& folder)
            "folder of the project's files, the one that holds the .git folder.";
 }
 
+namespace {
+
 std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
                               const std::string& again)
 {
@@ -134,4 +136,15 @@ std::string UnresolvedConflicts(const RepositoryState& state, const std::string&
         "Please resolve the merge conflicts in these files first, then " + again + ":";
     for (const std::string& path : state.unmergedPaths) message += text::EndOfLine() + path;
     return message;
+}
+
+}  // namespace
+
+std::string RepositoryRefusal(const RepositoryState& state, const std::string& folder,
+                              const std::string& notAtTop, const std::string& again)
+{
+    if (!state.atTop) return notAtTop;
+    if (std::string underWay = OperationUnderWay(state, folder, again); !underWay.empty())
+        return underWay;
+    return UnresolvedConflicts(state, again);
 }

@@ -36,15 +36,12 @@ bool HoldsGitEntry(const std::string& folder);
 // would take that repository for the Git folder's from then on.
 std::string GitFolderRefusal(const std::string& folder);
 
-// The message that names the operation under way in the repository (a
-// rebase, cherry-pick, revert, am or bisect) and asks to finish it first,
-// then to do what again says ("update again"); the empty text when none is.
-// Staging and committing would mix the user's work into it.
-std::string OperationUnderWay(const RepositoryState& state, const std::string& folder,
-                              const std::string& again);
-
-// The message that names the files with unresolved merge conflicts and asks
-// to resolve them, then to do what again says; the empty text when there are
-// none. "git add ." would mark those files resolved and publish their
-// conflict markers.
-std::string UnresolvedConflicts(const RepositoryState& state, const std::string& again);
+// Why neither operation may stage anything in the folder's repository, then
+// do what again says ("update again"); the empty text when it may:
+// - notAtTop, when Git would work on another folder than the chosen one;
+// - an operation under way (a rebase, cherry-pick, revert, am or bisect),
+//   named, into which staging and committing would mix the user's work;
+// - the files with unresolved merge conflicts, named, which "git add ."
+//   would mark resolved, publishing their conflict markers.
+std::string RepositoryRefusal(const RepositoryState& state, const std::string& folder,
+                              const std::string& notAtTop, const std::string& again);

@@ -26,11 +26,9 @@ constexpr char kNotRepositoryTop[] =
 // push of main would leave it unpublished.
 std::string Refusal(const RepositoryState& state, const std::string& folder)
 {
-    if (!state.atTop) return kNotRepositoryTop;
-    if (std::string underWay = OperationUnderWay(state, folder, "update again"); !underWay.empty())
-        return underWay;
-    if (std::string conflicts = UnresolvedConflicts(state, "update again"); !conflicts.empty())
-        return conflicts;
+    if (std::string refusal = RepositoryRefusal(state, folder, kNotRepositoryTop, "update again");
+        !refusal.empty())
+        return refusal;
     if (state.branch == "main") return {};
     const std::string where = state.branch.empty() ? "is not on any branch (its HEAD is detached)"
                                                    : "is on branch \"" + state.branch + "\"";
