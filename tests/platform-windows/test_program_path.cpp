@@ -15,6 +15,7 @@
 #include "app/Startup.h"
 #include "framework/runtime/Runtime.h"
 
+#include "CapturedOutput.h"
 #include "Utf8.h"
 
 namespace {
@@ -26,39 +27,6 @@ std::wstring ThisProgram()
     std::wstring path(32768, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), DWORD(path.size())));
     return path;
-}
-
-// Runs program with the argument "child" and returns what it printed.
-std::string RunChild(const std::wstring& program)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return "(no pipe)";
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process{};
-    std::wstring line = L"\"" + program + L"\" child";
-    const BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
-    CloseHandle(writeEnd);
-    std::string output = started ? "" : "(CreateProcess failed)";
-    if (started) {
-        char buffer[4096];
-        DWORD count = 0;
-        while (ReadFile(readEnd, buffer, sizeof(buffer), &count, nullptr) && count > 0) {
-            output.append(buffer, count);
-        }
-        WaitForSingleObject(process.hProcess, INFINITE);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
-    CloseHandle(readEnd);
-    return output;
 }
 
 }  // namespace
@@ -101,7 +69,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::string printed = RunChild(copy);
+    const std::string printed = CapturedOutput(copy.c_str(), L"\"" + copy + L"\" child");
     DeleteFileW(copy.c_str());
     for (std::wstring removed = folder; removed.size() >= top.size();
          removed.resize(removed.find_last_of(L'\\'))) {

@@ -15,6 +15,7 @@
 
 #include "framework/process/CommandLine.h"
 
+#include "CapturedOutput.h"
 #include "Utf8.h"
 
 namespace {
@@ -41,43 +42,6 @@ std::string Line(const std::string& printer, const std::vector<std::string>& arg
         line += quote(argument);
     }
     return throughCmd ? "cmd.exe /d /v:off /s /c \"" + line + '"' : line;
-}
-
-// Runs the line and returns what it printed.
-std::string RoundTrip(const std::string& line)
-{
-    std::wstring wideLine = Wide(line);
-
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return "(no pipe)";
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(nullptr, wideLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
-    CloseHandle(writeEnd);
-    std::string output;
-    if (started) {
-        char buffer[4096];
-        DWORD count = 0;
-        while (ReadFile(readEnd, buffer, sizeof(buffer), &count, nullptr) && count > 0) {
-            output.append(buffer, count);
-        }
-        WaitForSingleObject(process.hProcess, INFINITE);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        output = "(CreateProcess failed)";
-    }
-    CloseHandle(readEnd);
-    return output;
 }
 
 // print_arguments.exe, built beside this test.
@@ -143,7 +107,8 @@ int main()
     int failed = 0;
     auto expect = [&](const std::string& what, const std::vector<std::string>& arguments,
                       bool throughCmd) {
-        const std::string printed = RoundTrip(Line(printer, arguments, throughCmd));
+        const std::string printed =
+            CapturedOutput(nullptr, Wide(Line(printer, arguments, throughCmd)));
         if (printed == Printed(arguments)) {
             ++passed;
             return;
