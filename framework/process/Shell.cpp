@@ -6,15 +6,18 @@
 #include "framework/text/BoundedText.h"
 #include "framework/text/LineDecoder.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTimer>
 
+#include <thread>
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 #endif
 #ifdef Q_OS_WIN
@@ -31,6 +34,10 @@ std::chrono::milliseconds& TimeLimitAfterQuit()
 
 // How long an ended line's interpreter may take to go.
 constexpr int kEndingMilliseconds = 10000;
+
+// How long what a line started has, once told to end, to clean up (Git
+// removes its lock files at once) before what is left of it is killed.
+constexpr int kCleanUpMilliseconds = 3000;
 
 // cmd.exe prints its own messages in the console's OEM code page (on a
 // German Windows "Das System kann den angegebenen Pfad nicht finden."),
@@ -85,18 +92,27 @@ private:
 }  // namespace
 
 struct Shell::Impl {
-    QProcess process;
+    PrintedText output;
+    PrintedText errors;
     // Ends the line once the time limit has passed after the program was
     // asked to quit; started by the first test of IsRunning after that.
     QTimer endTimer;
     bool endScheduled = false;
-    PrintedText output;
-    PrintedText errors;
+    // The interpreter's process id once the line has been told to end (on
+    // POSIX systems also its process group's), and until when what it
+    // started may clean up.
+    qint64 toldToEnd = 0;
+    QDeadlineTimer cleanUpEnds;
+    // Last, so that it goes first: a process that it still has to end then
+    // delivers what it printed last to the members above, not to freed ones.
+    QProcess process;
 
     void CollectOutput() { output.Add(process.readAllStandardOutput()); }
     void CollectErrors() { errors.Add(process.readAllStandardError()); }
 
-    // Ends the line as a user's stop would, so that Git cleans up after itself.
+    // Ends the line as a user's stop would, so that Git cleans up after
+    // itself; on POSIX systems what holds on is killed when this is called
+    // again, once the time to clean up has passed.
     void EndLine()
     {
         // An ended line's process id is 0, and to kill() that names the
@@ -106,12 +122,49 @@ struct Shell::Impl {
 #ifdef Q_OS_UNIX
         // The interpreter leads its own session, so its process group holds
         // everything that the line started.
+        if (toldToEnd != 0) {
+            ::kill(-static_cast<pid_t>(pid), SIGKILL);
+            return;
+        }
+        toldToEnd = pid;
+        cleanUpEnds.setRemainingTime(kCleanUpMilliseconds);
         ::kill(-static_cast<pid_t>(pid), SIGTERM);
+        endTimer.start(kCleanUpMilliseconds);
 #else
         // cmd.exe answers no polite request; ending it stops the chain, and
         // the Git command that it started finishes on its own.
+        toldToEnd = pid;
         process.kill();
 #endif
+    }
+
+    // Once the line has been told to end, nothing that it started outlives
+    // the shell: on POSIX systems what is left of its process group when the
+    // time to clean up has passed is killed, though the interpreter may have
+    // ended long before.
+    void FinishEnding()
+    {
+#ifdef Q_OS_UNIX
+        if (toldToEnd != 0) {
+            // A group's id passes to no other process while any member is
+            // left, an unreaped interpreter or a zombie included: looked at
+            // every few milliseconds, the group is killed only while it is
+            // known to be the line's.
+            const auto group = static_cast<pid_t>(-toldToEnd);
+            const auto groupLeft = [group] { return ::kill(group, 0) == 0 || errno == EPERM; };
+            while (groupLeft() && !cleanUpEnds.hasExpired()) {
+                // The interpreter is reaped as soon as it has ended.
+                if (process.state() == QProcess::NotRunning) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                } else {
+                    process.waitForFinished(10);
+                }
+            }
+            if (groupLeft()) ::kill(group, SIGKILL);
+        }
+#endif
+        toldToEnd = 0;
+        process.waitForFinished(kEndingMilliseconds);
     }
 
     // Sets up the interpreter, its line, its input and its surroundings.
@@ -165,12 +218,12 @@ Shell::Shell() : impl_(std::make_unique<Impl>())
 Shell::~Shell()
 {
     QProcess& process = impl_->process;
-    if (process.state() == QProcess::NotRunning) return;
     const auto limit = static_cast<int>(TimeLimitAfterQuit().count());
-    if (!process.waitForFinished(limit)) {
+    if (process.state() != QProcess::NotRunning && impl_->toldToEnd == 0 &&
+        !process.waitForFinished(limit)) {
         impl_->EndLine();
-        process.waitForFinished(kEndingMilliseconds);
     }
+    impl_->FinishEnding();
 }
 
 void Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds limit)
@@ -183,6 +236,8 @@ void Shell::Execute(const std::string& commandLine)
     if (impl_->process.state() != QProcess::NotRunning) {
         throw RuntimeException("The previous command line is still running.");
     }
+    // What an earlier line that was told to end left behind goes first.
+    impl_->FinishEnding();
     impl_->output.Clear();
     impl_->errors.Clear();
     impl_->endScheduled = false;

@@ -27,7 +27,9 @@ public:
     };
 
     Shell();
-    // A line still running is given the time limit below to finish.
+    // A line still running is given the time limit below to finish, and is
+    // then ended as that says; nothing of a line that was ended outlives the
+    // shell.
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -58,9 +60,13 @@ public:
     int ExitCode() const;
 
     // How long a line may go on running once the program has been asked to
-    // quit, or once its shell is released: then the line's processes are
-    // ended with SIGTERM, on which Git removes its lock files, never with
-    // SIGKILL. Two minutes; tests shorten it.
+    // quit, or once its shell is released. Then, on POSIX systems, the
+    // line's processes are told to end with SIGTERM, on which Git removes
+    // its lock files, and those that are left three seconds later (a hung
+    // hook or filter that ignores it) are killed with SIGKILL; on Windows
+    // the command interpreter is ended, which stops the chain, and the Git
+    // command that it started finishes on its own. Two minutes; tests
+    // shorten it.
     static void SetTimeLimitAfterQuit(std::chrono::milliseconds limit);
 
 private:

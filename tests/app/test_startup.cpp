@@ -17,6 +17,8 @@
 #include "framework/ui/private/QtSide.h"
 #include "support/GitSandbox.h"
 #include "support/ModalDialogs.h"
+#include "support/NotedProcesses.h"
+#include "support/ScopedSettings.h"
 #include "windows/about/winAbout.h"
 #include "windows/repository/winGitHub.h"
 
@@ -198,7 +200,7 @@ private slots:
         QCOMPARE(RunGit(folder, {"config", "filter.hang.clean", "sleep 60; cat"}).exitCode, 0);
         WriteFile(folder + "/.gitattributes", "notes.txt filter=hang\n");
         const QString lock = folder + "/.git/index.lock";
-        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(500));
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(500));
         QElapsedTimer running;
         running.start();
         bool lockedWhileClosing = false;
@@ -207,7 +209,6 @@ private slots:
                 folder, [&] { return QFile::exists(lock); }, lockedWhileClosing);
         });
         const qint64 ran = running.elapsed();
-        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
         QVERIFY(lockedWhileClosing);
@@ -217,6 +218,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), 10000);
         QVERIFY(!QFile::exists(marker));
         QVERIFY(RunGit(folder, {"rev-parse", "-q", "--verify", "HEAD"}).exitCode != 0);
+    }
+
+    // What the line started and that ignores being told to end, here a hook
+    // that hangs, is killed a few seconds later: nothing of the line
+    // outlives the program. Git, told first, has removed its lock.
+    void closingWhileAHookIgnoresTheEndKillsIt()
+    {
+        GitSandbox sandbox;
+        const QString marker = sandbox.root() + "/hook-finished";
+        const QString noted = sandbox.root() + "/pids";
+        const QByteArray toNoted = " >> '" + noted.toUtf8() + "'\n";
+        const QString folder = RepositoryWithHook(
+            sandbox, "trap '' TERM\nsleep 600 & echo $!" + toNoted + "echo $$" + toNoted + "wait",
+            marker);
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(500));
+        bool closedWhileHookRan = false;
+        const ProgramRun run = RunProgram([&] {
+            CloseWhileUpdating(
+                folder, [&] { return NotedProcesses(noted).size() == 2; }, closedWhileHookRan);
+        });
+        QCOMPARE(run.reports, QStringList());
+        QCOMPARE(run.status, 0);
+        QVERIFY(closedWhileHookRan);
+        // A killed process takes a moment to go.
+        QTRY_COMPARE(StillRunning(NotedProcesses(noted)), QList<qint64>());
+        QVERIFY(!QFile::exists(folder + "/.git/index.lock"));
+        QVERIFY(!QFile::exists(marker));
     }
 
     // Closed while the line that reads the repository's state runs (a slow
@@ -245,8 +273,7 @@ private slots:
                       WaitForFileCommand(closed) + "\nfi\nexec '" +
                       QByteArray::fromStdString(System::FindProgram("git")) + "' \"$@\"\n");
         QFile::setPermissions(slowGit, QFile::permissions(slowGit) | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", (sandbox.root() + "/slow:").toUtf8() + path);
+        const ScopedVariable path("PATH", (sandbox.root() + "/slow:").toUtf8() + qgetenv("PATH"));
         const QByteArray before = GitOutput(remote, {"for-each-ref"}) +
                                   GitOutput(folder, {"for-each-ref"}) +
                                   GitOutput(folder, {"ls-files", "--stage"});
@@ -259,7 +286,6 @@ private slots:
                 folder, [&] { return QFile::exists(started); }, closedWhileStateRead,
                 [&] { WriteFile(closed, {}); });
         });
-        qputenv("PATH", path);
         QCOMPARE(run.reports, QStringList());
         QCOMPARE(run.status, 0);
         QVERIFY(closedWhileStateRead);

@@ -18,6 +18,7 @@
 #include "framework/process/Shell.h"
 #include "framework/runtime/Exceptions.h"
 #include "support/GitSandbox.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ private slots:
     // shows as the name between percent signs.
     void environment()
     {
-        qputenv("RAVELOCK_TEST_KEPT", "kept");
-        qputenv("RAVELOCK_TEST_UNSET", "inherited");
+        const ScopedVariable kept("RAVELOCK_TEST_KEPT", "kept");
+        const ScopedVariable unset("RAVELOCK_TEST_UNSET", "inherited");
         Shell shell;
         shell.UnsetVariables = {"RAVELOCK_TEST_UNSET"};
         QCOMPARE(
@@ -155,7 +156,7 @@ private slots:
     void destructorEndsALineThatOutlastsTheLimit()
     {
         QTemporaryDir folder;
-        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(300));
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(300));
         QElapsedTimer released;
         {
             Shell shell;
@@ -164,7 +165,6 @@ private slots:
             released.start();
         }
         const qint64 waited = released.elapsed();
-        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
         // The program goes once it has seen the file.
         WriteFile(folder.filePath("go"), "go");

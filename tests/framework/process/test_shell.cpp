@@ -5,6 +5,8 @@
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "support/GitSandbox.h"
+#include "support/NotedProcesses.h"
+#include "support/ScopedSettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,9 +40,10 @@ QByteArray Run(Shell& shell, const std::string& line)
     return QByteArray::fromStdString(shell.ReadAll());
 }
 
+// The whole line runs in the folder, what it starts in the background too.
 std::string InFolder(const QTemporaryDir& folder, const std::string& line)
 {
-    return "cd " + commandline::Quote(folder.path().toStdString()) + " && " + line;
+    return "cd " + commandline::Quote(folder.path().toStdString()) + " || exit; " + line;
 }
 
 }  // namespace
@@ -71,8 +74,8 @@ private slots:
 
     void unsetVariablesAreNotInherited()
     {
-        qputenv("RAVELOCK_TEST_KEPT", "kept");
-        qputenv("RAVELOCK_TEST_UNSET", "inherited");
+        const ScopedVariable kept("RAVELOCK_TEST_KEPT", "kept");
+        const ScopedVariable unset("RAVELOCK_TEST_UNSET", "inherited");
         Shell shell;
         shell.UnsetVariables = {"RAVELOCK_TEST_UNSET"};
         QCOMPARE(Run(shell, "echo \"$RAVELOCK_TEST_KEPT:${RAVELOCK_TEST_UNSET-unset}\""),
@@ -178,7 +181,7 @@ private slots:
 
     void nothingToReadAndNoTerminal()
     {
-        qputenv("RAVELOCK_MARK", "inherited");
+        const ScopedVariable mark("RAVELOCK_MARK", "inherited");
         Shell shell;
         const QByteArray output =
             Run(shell,
@@ -204,7 +207,7 @@ private slots:
     void destructorEndsALineThatOutlastsTheLimit()
     {
         QTemporaryDir folder;
-        Shell::SetTimeLimitAfterQuit(std::chrono::milliseconds(300));
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(300));
         QElapsedTimer released;
         {
             Shell shell;
@@ -214,9 +217,62 @@ private slots:
             released.start();
         }
         const qint64 waited = released.elapsed();
-        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
         QCOMPARE(FileContent(folder.filePath("ended")), QByteArray("terminated\n"));
+    }
+
+    // What ignores being told to end (a hung hook or filter, or the
+    // interpreter itself) is killed once it has had a few seconds to clean
+    // up: nothing of the line outlives its shell, and releasing the shell is
+    // safe while the line still prints.
+    void destructorKillsWhatIgnoresTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("processes");
+        QTest::newRow("the line's children")
+            << QByteArray(
+                   "sh -c 'trap \"\" TERM; exec sleep 600' & echo $! >> pids; "
+                   "echo $$ >> pids; wait")
+            << 2;
+        QTest::newRow("the interpreter too, printing on")
+            << QByteArray(
+                   "trap '' TERM; sleep 600 & echo $! >> pids; "
+                   "yes printing & echo $! >> pids; echo $$ >> pids; wait")
+            << 3;
+    }
+    void destructorKillsWhatIgnoresTheEnd()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, processes);
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(300));
+        QTemporaryDir folder;
+        const QString noted = folder.filePath("pids");
+        {
+            Shell shell;
+            shell.Execute(InFolder(folder, line.toStdString()));
+            QTRY_COMPARE(NotedProcesses(noted).size(), processes);
+        }
+        // A killed process takes a moment to go.
+        QTRY_COMPARE(StillRunning(NotedProcesses(noted)), QList<qint64>());
+    }
+
+    // Quitting, the wait ends however the line answers being told to end:
+    // what holds on is killed once its time to clean up has passed. Near the
+    // end, as the run time stays quitting.
+    void quittingKillsALineThatIgnoresTheEnd()
+    {
+        const ScopedTimeLimitAfterQuit limit(std::chrono::milliseconds(300));
+        QTemporaryDir folder;
+        const QString noted = folder.filePath("pids");
+        Shell shell;
+        shell.Execute(InFolder(folder,
+                               "trap '' TERM; sleep 600 & echo $! >> pids; "
+                               "echo $$ >> pids; wait"));
+        QTRY_COMPARE(NotedProcesses(noted).size(), 2);
+        RuntimeQuit(0);
+        // Bounded, so that a line that is never ended fails the test.
+        QVERIFY(QTest::qWaitFor([&shell] { return !shell.IsRunning(); }, 10000));
+        QTRY_COMPARE(StillRunning(NotedProcesses(noted)), QList<qint64>());
     }
 
     // Once the line has ended there is nothing left to end: a time limit
@@ -235,7 +291,7 @@ private slots:
         QCOMPARE(::sigaction(SIGTERM, &noteIt, nullptr), 0);
 
         const std::chrono::milliseconds limit(1000);
-        Shell::SetTimeLimitAfterQuit(limit);
+        const ScopedTimeLimitAfterQuit shortLimit(limit);
         QTemporaryDir folder;
         Shell shell;
         shell.Execute(InFolder(folder, "while [ ! -e go ]; do sleep 0.02; done"));
@@ -253,7 +309,6 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
                                             static_cast<int>(pastTheLimit.remainingTime()));
         }
-        Shell::SetTimeLimitAfterQuit(std::chrono::minutes(2));
         QCOMPARE(int(terminated), 0);
         QCOMPARE(shell.ExitCode(), 0);
     }

@@ -6,6 +6,7 @@
 
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ void WriteScript(const QString& path, const QByteArray& script)
     WriteFile(path, "#!/bin/sh\n" + script);
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
-
-// Sets an environment variable until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 }  // namespace
 
