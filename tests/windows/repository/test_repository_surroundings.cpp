@@ -301,6 +301,27 @@ private slots:
         QCOMPARE(FolderEntries(folder), QStringList({".git", "hello.txt"}));
     }
 
+    // A folder without a .git inside another repository's files becomes a
+    // repository of its own: only a folder inside a Git folder is refused.
+    void newRepositoryInsideAnotherRepositorysFiles()
+    {
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString outer = sandbox->createFolder("outer", {{"kept.txt", "kept\n"}});
+        QCOMPARE(RunGit(outer, {"init", "--quiet"}).exitCode, 0);
+        QCOMPARE(RunGit(outer, {"add", "."}).exitCode, 0);
+        QCOMPARE(RunGit(outer, {"commit", "--quiet", "-m", "outer"}).exitCode, 0);
+        const QString folder = outer + "/project";
+        WriteFile(folder + "/hello.txt", "hello\n");
+        const QByteArray before = Snapshot(outer);
+
+        const ClickResult result = press("btnCreateRepo", folder);
+        QVERIFY2(result.showedOne("Git says:") && result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(TrackedFiles(remote),
+                 QStringList({".GitHub/FUNDING.yml", "README.md", "hello.txt"}));
+        QCOMPARE(Snapshot(outer), before);
+    }
+
     void aRepositoryGitWillNotReadIsLeftAlone_data()
     {
         QTest::addColumn<QString>("button");
