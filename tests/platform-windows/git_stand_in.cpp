@@ -4,11 +4,12 @@
 // NUL character. It answers as Git would in a repository on branch main
 // without conflicts whose folder holds .git, with nothing to say about the
 // rest:
-// - rev-parse --is-inside-work-tree / --show-prefix / --git-dir: true, the
-//   empty prefix, .git (fails outside a repository);
+// - rev-parse --is-inside-git-dir / --is-inside-work-tree / --show-prefix /
+//   --git-dir: false, true, the empty prefix, .git (fails outside a
+//   repository);
 // - status --porcelain=v2 --branch: on branch main; for-each-ref: main;
 // - init: makes .git; diff --cached --quiet: something is staged;
-// - config remote.origin.url: no origin yet.
+// - remote get-url origin: no origin yet.
 // The subcommand that RAVELOCK_GIT_FAIL names fails with exit status 1.
 #include <windows.h>
 
@@ -94,6 +95,7 @@ int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folde
             return 128;
         }
         for (std::size_t i = at + 1; i < arguments.size(); ++i) {
+            if (arguments[i] == L"--is-inside-git-dir") std::printf("false\n");
             if (arguments[i] == L"--is-inside-work-tree") std::printf("true\n");
             if (arguments[i] == L"--show-prefix") std::printf("\n");
             if (arguments[i] == L"--git-dir") std::printf(".git\n");
@@ -109,8 +111,9 @@ int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folde
     } else if (command == L"diff") {
         // Nothing unmerged; something staged.
         return has(L"--cached") ? 1 : 0;
-    } else if (command == L"config") {
-        return 1;
+    } else if (command == L"remote" && has(L"get-url")) {
+        std::fprintf(stderr, "error: No such remote 'origin'\n");
+        return 2;
     } else {
         std::printf("stand-in git: %s done\n", Utf8(command).c_str());
     }

@@ -231,11 +231,15 @@ private slots:
             "https://github.com/" + userName.trimmed() + '/' + repositoryName.trimmed() + ".git";
         QCOMPARE(runsOf("init", folder).size(), 1);
         QCOMPARE(runsOf("commit", folder), (QList<QStringList>{{"commit", "-m", "first commit"}}));
-        // Under Wine both the change of an origin and the addition of one run.
+        // Under Wine both the change of an origin and the addition of one run,
+        // after the question whether there is one.
         const QList<QStringList> remotes = runsOf("remote", folder);
         QVERIFY(!remotes.isEmpty());
-        for (const QStringList& remote : remotes) QCOMPARE(remote.last(), address);
-        QCOMPARE(runsOf("push", folder), (QList<QStringList>{{"push", "-u", "origin", "main"}}));
+        for (const QStringList& remote : remotes) {
+            if (remote.value(1) != "get-url") QCOMPARE(remote.last(), address);
+        }
+        QCOMPARE(runsOf("push", folder),
+                 (QList<QStringList>{{"push", "-u", "origin", "refs/heads/main:refs/heads/main"}}));
         QCOMPARE(FileContent(QDir(folder).filePath("README.md")),
                  "# " + repositoryName.trimmed().toUtf8() + "\r\n");
         QCOMPARE(FileContent(QDir(folder).filePath(".GitHub/FUNDING.yml")), kFundingFile);

@@ -74,19 +74,32 @@ std::string Refusal(const RepositoryState& state, const std::string& folder)
                "a branch to publish as main. Please switch to a branch first, such as main, then "
                "try again.";
     }
-    if (!state.mainExists || state.branch == "main") return {};
-    return "The repository has a branch main, but it is on branch \"" + state.branch +
-           "\", and publishing would replace main with it. Please switch to branch main first, "
-           "then try again.";
+    if (state.mainExists && state.branch != "main") {
+        return "The repository has a branch main, but it is on branch \"" + state.branch +
+               "\", and publishing would replace main with it. Please switch to branch main "
+               "first, then try again.";
+    }
+    // Git keeps no branch main beside a branch below it, such as main/x,
+    // but the current branch itself can be renamed main.
+    std::string inTheWay;
+    for (const std::string& branch : state.branchesBelowMain) {
+        if (branch != state.branch) inTheWay += text::EndOfLine() + branch;
+    }
+    if (inTheWay.empty()) return {};
+    return "Publishing needs a branch named main, which Git cannot make while a branch whose "
+           "name begins with \"main/\" exists. Please rename or delete these branches first, "
+           "then try again:" +
+           inTheWay;
 }
 
 }  // namespace
 
 void ravelock::winGitHub::CreateNewRepository()
 {
-    // The folder may be changed while the state line runs; the operation
-    // stays with the one it began on.
+    // The fields may be changed while a line runs; the operation stays with
+    // what they held when the button was pressed.
     const std::string folder = repoPath;
+    const auto sponsorLink = SponsorLink();
     if (folder.empty()) {
         MessageBox("Please select a directory first.");
         return;
@@ -102,34 +115,43 @@ void ravelock::winGitHub::CreateNewRepository()
     // The lines are made before anything is written, so that a text they
     // cannot carry stops the operation with nothing changed.
     const GitLineSetting setting{CommandInterpreter::Platform(), git, driveLetter, folder};
+    std::string gitFolderLine;
     std::string stateLine;
     std::string commandLine;
     try {
         commandLine = NewRepositoryCommandLine(setting, RemoteAddress(*userName, *repositoryName));
         stateLine = RepositoryStateCommandLine(setting);
+        gitFolderLine = GitFolderCommandLine(setting);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
         return;
     }
     Shell shell;
-    // A folder that is a repository already may be in the middle of a merge
-    // or be on another branch. When its state cannot be read, git init and
-    // the rest say why. A folder without a .git may be a Git folder itself.
+    const auto gitFolder = GitFolderRefusal(shell, folder, gitFolderLine);
+    if (!gitFolder) return;
+    if (!gitFolder->empty()) {
+        MessageBox(*gitFolder);
+        return;
+    }
+    // A folder that is a repository already may be in the middle of a merge,
+    // be on another branch, or be one whose state Git will not read (another
+    // user's, or a damaged one): Git's reason is shown, and nothing written.
+    // A folder without a .git becomes a repository of its own, even inside
+    // another one's files.
     if (HoldsGitEntry(folder)) {
         const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
         if (!state) return;
-        if (state->exitCode == 0) {
-            if (const std::string refusal = Refusal(ReadRepositoryState(state->output), folder);
-                !refusal.empty()) {
-                MessageBox(refusal);
-                return;
-            }
+        if (state->exitCode != 0) {
+            MessageBox("Git says:" + text::EndOfLine() + state->errors + state->output);
+            return;
         }
-    } else if (const std::string refusal = GitFolderRefusal(folder); !refusal.empty()) {
-        MessageBox(refusal);
-        return;
+        if (const std::string refusal = Refusal(ReadRepositoryState(state->output), folder);
+            !refusal.empty()) {
+            MessageBox(refusal);
+            return;
+        }
     }
-    WriteSponsorFile(folder, SponsorFileMode::Keep);
+    WriteSponsorFile(folder, sponsorLink, SponsorFileMode::Keep);
     if (!WriteReadme(folder, *repositoryName)) return;
 
     const auto result = RunCommandLine(shell, commandLine);

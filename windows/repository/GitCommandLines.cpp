@@ -97,6 +97,11 @@ std::string CommitIfStaged(const std::string& git, const std::string& quotedMess
 // merge keeps Git's own message.
 constexpr char kPull[] = " pull --no-rebase --ff --no-edit origin main";
 
+// What both pushes send: branch main, by its full name, to main on GitHub. A
+// push mapping of origin's own (remote.origin.push) would send it to another
+// branch, and a tag named main would make the short name ambiguous.
+constexpr char kMainToMain[] = " refs/heads/main:refs/heads/main";
+
 }  // namespace
 
 std::string RemoteAddress(const std::string& userName, const std::string& repositoryName)
@@ -119,6 +124,13 @@ std::string RepositoryStateCommandLine(const GitLineSetting& setting)
         "The folder's path is", "it");
 }
 
+std::string GitFolderCommandLine(const GitLineSetting& setting)
+{
+    return WholeLine(setting.interpreter,
+                     InFolder(setting, Git(setting) + " rev-parse --is-inside-git-dir"),
+                     "The folder's path is", "it");
+}
+
 std::string UpdateCommandLine(const GitLineSetting& setting, const std::string& comment)
 {
     const std::string git = Git(setting);
@@ -127,7 +139,7 @@ std::string UpdateCommandLine(const GitLineSetting& setting, const std::string& 
         InFolder(setting, git + " add . && " +
                               CommitIfStaged(git, QuoteText(setting.interpreter, comment,
                                                             "The commit comment")) +
-                              " && " + git + kPull + " && " + git + " push origin main"),
+                              " && " + git + kPull + " && " + git + " push origin" + kMainToMain),
         "The commit comment and the folder's path are", "them");
 }
 
@@ -138,18 +150,20 @@ std::string NewRepositoryCommandLine(const GitLineSetting& setting,
     const std::string git = Git(setting);
     const std::string remote = QuoteText(interpreter, remoteAddress, "The GitHub address");
     // An origin left by an earlier press, or by a clone, is pointed at the
-    // address given now. A push address of its own would still send the
-    // push elsewhere: it is removed, after it has been set so that there is
-    // one to remove, which no interpreter could otherwise tell from a failure.
-    const std::string setOrigin =
-        "(" + git + " config remote.origin.url >" + interpreter.nullDevice + " && " + git +
-        " remote set-url origin " + remote + " || " + git + " remote add origin " + remote +
-        ") && " + git + " config --replace-all remote.origin.pushurl " + remote + " && " + git +
-        " config --unset-all remote.origin.pushurl";
+    // address given now; so is one set up by hand with no address, which
+    // "git remote add" would take for an existing origin all the same. A
+    // push address of its own would still send the push elsewhere: it is
+    // removed, after it has been set so that there is one to remove, which no
+    // interpreter could otherwise tell from a failure.
+    const std::string setOrigin = "(" + git + " remote get-url origin >" + interpreter.nullDevice +
+                                  " && " + git + " remote set-url origin " + remote + " || " + git +
+                                  " remote add origin " + remote + ") && " + git +
+                                  " config --replace-all remote.origin.pushurl " + remote + " && " +
+                                  git + " config --unset-all remote.origin.pushurl";
     return WholeLine(interpreter,
                      InFolder(setting, git + " init && " + git + " add . && " +
                                            CommitIfStaged(git, interpreter.quote("first commit")) +
                                            " && " + git + " branch -M main && " + setOrigin +
-                                           " && " + git + " push -u origin main"),
+                                           " && " + git + " push -u origin" + kMainToMain),
                      "The folder's path and the names are", "them");
 }

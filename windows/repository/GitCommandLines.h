@@ -38,8 +38,14 @@ struct GitLineSetting {
 // Prints on standard output, for ReadRepositoryState: whether the folder is
 // inside a working tree, its path inside it (empty at the top) and the Git
 // folder, one a line; Git's status of the branch and the unmerged paths,
-// each ended by a NUL character; then branch main's line when main exists.
+// each ended by a NUL character; then the lines of branch main, when it
+// exists, and of the branches below it, such as main/x.
 std::string RepositoryStateCommandLine(const GitLineSetting& setting);
+
+// Prints on standard output whether the folder is a Git folder or lies
+// inside one ("true" or "false"); fails where Git finds no repository, or
+// one that it will not read.
+std::string GitFolderCommandLine(const GitLineSetting& setting);
 
 // Commit what is staged with the comment, if anything is, then pull and
 // push branch main of origin in any case, so that commits left from an

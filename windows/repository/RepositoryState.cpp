@@ -1,8 +1,11 @@
 #include "windows/repository/RepositoryState.h"
 
 #include "framework/files/FolderItem.h"
+#include "framework/process/Shell.h"
 #include "framework/text/Text.h"
+#include "windows/repository/GitCommandRunner.h"
 
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -72,7 +75,15 @@ RepositoryState ReadRepositoryState(const std::string& output)
     std::string_view refLines =
         statusEnd == std::string_view::npos ? rest : rest.substr(statusEnd + 1);
     while (!refLines.empty()) {
-        if (TakeLine(refLines).ends_with("\trefs/heads/main")) state.mainExists = true;
+        // "<object> <type>\t<ref>"
+        const std::string line = TakeLine(refLines);
+        const std::string_view ref = std::string_view(line).substr(line.find('\t') + 1);
+        constexpr std::string_view kHeads = "refs/heads/";
+        if (ref == "refs/heads/main") {
+            state.mainExists = true;
+        } else if (ref.starts_with("refs/heads/main/")) {
+            state.branchesBelowMain.emplace_back(ref.substr(kHeads.size()));
+        }
     }
     const auto takeRecord = [&status] {
         const std::size_t end = status.find('\0');
@@ -95,17 +106,41 @@ bool HoldsGitEntry(const std::string& folder)
     return FolderItem(folder, FolderItem::PathModes::Native, true).Child(".git", true)->Exists();
 }
 
-std::string GitFolderRefusal(const std::string& folder)
+namespace {
+
+// HEAD, objects and refs together make Git take a folder for a Git folder.
+bool IsGitFolder(const FolderItem& folder)
 {
-    // HEAD, objects and refs together make Git take a folder for a Git
-    // folder.
-    const FolderItem item(folder, FolderItem::PathModes::Native, true);
     for (const char* name : {"HEAD", "objects", "refs"}) {
-        if (!item.Child(name, true)->Exists()) return {};
+        if (!folder.Child(name, true)->Exists()) return false;
     }
-    return "The chosen folder is the Git folder of a repository (a bare repository, or a .git "
-           "folder), which holds Git's own files and none of the project's. Please choose the "
-           "folder of the project's files, the one that holds the .git folder.";
+    return true;
+}
+
+constexpr char kInGitFolder[] =
+    "The chosen folder is the Git folder of a repository (a bare repository, or a .git folder), "
+    "or a folder inside one, which holds Git's own files and none of the project's. Please "
+    "choose the folder of the project's files, the one that holds the .git folder.";
+
+}  // namespace
+
+std::optional<std::string> GitFolderRefusal(Shell& shell, const std::string& folder,
+                                            const std::string& gitFolderLine)
+{
+    // Every folder on the way up counts, whatever Git finds from the folder:
+    // a .git of the folder's own hides the Git folder around it from Git,
+    // and so does a repository that Git will not read, such as another
+    // user's.
+    for (auto item = std::make_shared<const FolderItem>(folder); item; item = item->Parent()) {
+        if (IsGitFolder(*item)) return kInGitFolder;
+    }
+    if (HoldsGitEntry(folder)) return std::string();
+    // Git reaches the folder through any link on its path, and so finds a Git
+    // folder that the path alone does not show.
+    const auto answer = RunCommandLine(shell, gitFolderLine, Shell::OutputModes::Separate);
+    if (!answer) return std::nullopt;
+    std::string_view output = answer->output;
+    return answer->exitCode == 0 && TakeLine(output) == "true" ? kInGitFolder : std::string();
 }
 
 namespace {

@@ -2,8 +2,11 @@
 // What an operation learns of the chosen folder's repository before it
 // writes or stages anything: the output of RepositoryStateCommandLine, read,
 // and the reasons to leave the repository as it is.
+#include <optional>
 #include <string>
 #include <vector>
+
+class Shell;
 
 struct RepositoryState {
     // Whether Git works on the folder itself: the folder is the top of the
@@ -17,6 +20,9 @@ struct RepositoryState {
     // The branch that a commit would go to; empty when HEAD is detached.
     std::string branch;
     bool mainExists = false;
+    // The branches below main, such as main/feature, which Git keeps beside
+    // no branch main.
+    std::vector<std::string> branchesBelowMain;
     // The paths with unresolved merge conflicts, as Git prints them.
     std::vector<std::string> unmergedPaths;
 };
@@ -29,12 +35,17 @@ RepositoryState ReadRepositoryState(const std::string& output);
 // worktrees and submodules, counts as well.
 bool HoldsGitEntry(const std::string& folder);
 
-// The message that refuses a folder that is a repository's Git folder
-// itself, as a bare repository or a .git folder is; the empty text when it
-// is not. Such a folder holds none of the project's files: a repository made
-// in it would publish Git's own files, its settings among them, and Git
-// would take that repository for the Git folder's from then on.
-std::string GitFolderRefusal(const std::string& folder);
+// The message that refuses a folder that is a repository's Git folder, as a
+// bare repository or a .git folder is, or lies anywhere inside one; the empty
+// text when it does not; nothing when the program began to quit meanwhile.
+// Such a folder holds none of the project's files: a repository made in it
+// would publish Git's own files, its settings among them, files written
+// there would damage the repository, and Git would take a repository made
+// in the Git folder itself for the Git folder's from then on.
+// gitFolderLine is GitFolderCommandLine's, run on the shell when the folder
+// holds no .git.
+std::optional<std::string> GitFolderRefusal(Shell& shell, const std::string& folder,
+                                            const std::string& gitFolderLine);
 
 // Why neither operation may stage anything in the folder's repository, then
 // do what again says ("update again"); the empty text when it may:

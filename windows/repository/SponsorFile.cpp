@@ -68,9 +68,17 @@ std::string ravelock::FundingFileContent(const std::string& sponsorLink)
     return "custom: [\"" + escaped + "\"]";
 }
 
-void ravelock::winGitHub::WriteSponsorFile(const std::string& folderPath, SponsorFileMode mode)
+std::optional<std::string> ravelock::winGitHub::SponsorLink()
 {
-    if (!ckbAddSponsor()->Value()) return;
+    if (!ckbAddSponsor()->Value()) return std::nullopt;
+    return TextFieldSponsor()->Text();
+}
+
+void ravelock::winGitHub::WriteSponsorFile(const std::string& folderPath,
+                                           const std::optional<std::string>& link,
+                                           SponsorFileMode mode)
+{
+    if (!link) return;
 
     // No link below the chosen folder is followed, so nothing is written
     // outside it; a link in the way is reported as the file's failure.
@@ -92,7 +100,7 @@ void ravelock::winGitHub::WriteSponsorFile(const std::string& folderPath, Sponso
                                 : TextOutputStream::CreateMode::Exclusive;
     try {
         const auto stream = TextOutputStream::Create(*file, createMode);
-        stream->Write(FundingFileContent(TextFieldSponsor()->Text()));
+        stream->Write(FundingFileContent(*link));
         stream->Close();
     } catch (const IOException& error) {
         MessageBox("Error creating FUNDING.yml file: " + error.Message());

@@ -41,10 +41,11 @@ std::string Refusal(const RepositoryState& state, const std::string& folder)
 void ravelock::winGitHub::UpdateRepository()
 {
     Shell shell;
-    // The folder may be changed while the state line runs; the update stays
-    // with the one it began on.
+    // The fields may be changed while a line runs; the update stays with what
+    // they held when the button was pressed.
     const std::string folder = repoPath;
     const std::string comment = TextFieldCommit()->Text();
+    const auto sponsorLink = SponsorLink();
     if (folder.empty()) {
         MessageBox("Please select a directory first.");
         return;
@@ -54,23 +55,26 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox("Please enter a commit message.");
         return;
     }
-    if (!HoldsGitEntry(folder)) {
-        const std::string gitFolder = GitFolderRefusal(folder);
-        MessageBox(gitFolder.empty() ? kNotRepositoryTop : gitFolder);
-        return;
-    }
     const std::string git = LocateGit();
     if (git.empty()) return;
-    // Both lines are made before anything is written, so that a text they
+    // The lines are made before anything is written, so that a text they
     // cannot carry stops the update with nothing changed.
     const GitLineSetting setting{CommandInterpreter::Platform(), git, driveLetter, folder};
+    std::string gitFolderLine;
     std::string stateLine;
     std::string updateLine;
     try {
         updateLine = UpdateCommandLine(setting, comment);
         stateLine = RepositoryStateCommandLine(setting);
+        gitFolderLine = GitFolderCommandLine(setting);
     } catch (const InvalidArgumentException& error) {
         MessageBox(error.Message());
+        return;
+    }
+    const auto gitFolder = GitFolderRefusal(shell, folder, gitFolderLine);
+    if (!gitFolder) return;
+    if (!gitFolder->empty() || !HoldsGitEntry(folder)) {
+        MessageBox(gitFolder->empty() ? kNotRepositoryTop : *gitFolder);
         return;
     }
     const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
@@ -84,7 +88,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(refusal);
         return;
     }
-    WriteSponsorFile(folder, SponsorFileMode::Rewrite);
+    WriteSponsorFile(folder, sponsorLink, SponsorFileMode::Rewrite);
 
     const auto result = RunCommandLine(shell, updateLine);
     if (!result) return;

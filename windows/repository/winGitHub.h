@@ -3,6 +3,7 @@
 // and user names, the sponsor link, and the buttons that run Git on them.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "windows/ProgramWindow.h"
@@ -65,9 +66,14 @@ private:
     // Runs one repository operation between WorkingOn and WorkingOff. A press
     // while an operation's Git line runs starts nothing.
     void RunOperation(void (winGitHub::*operation)());
-    // Writes the sponsor file into folder, the one that the operation works
-    // on, when "Add Sponsor" is ticked.
-    void WriteSponsorFile(const std::string& folder, SponsorFileMode mode);
+    // The sponsor link as the field holds it now; nothing when "Add Sponsor"
+    // is not ticked. Read when the button is pressed, with the other fields:
+    // an edit made while Git runs changes nothing of the operation.
+    std::optional<std::string> SponsorLink();
+    // Writes the sponsor file with the link, if any, into folder, the one
+    // that the operation works on.
+    void WriteSponsorFile(const std::string& folder, const std::optional<std::string>& link,
+                          SponsorFileMode mode);
     std::shared_ptr<DesktopMenuItem> MenuItemNamed(const std::string& name);
 
     bool operationRunning_ = false;

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Line { State, Update, NewRepository };
+enum class Line { GitFolder, State, Update, NewRepository };
 
 CommandInterpreter Interpreter(bool cmd)
 {
@@ -29,6 +29,8 @@ std::string Compose(Line kind, bool cmd, const QString& driveLetter, const QStri
     const GitLineSetting setting{Interpreter(cmd), GitProgram(cmd), driveLetter.toStdString(),
                                  repoPath.toStdString()};
     switch (kind) {
+        case Line::GitFolder:
+            return GitFolderCommandLine(setting);
         case Line::State:
             return RepositoryStateCommandLine(setting);
         case Line::Update:
@@ -76,7 +78,8 @@ private slots:
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
         const QString tail =
-            ") && git pull --no-rebase --ff --no-edit origin main && git push origin main";
+            ") && git pull --no-rebase --ff --no-edit origin main && git push origin"
+            " refs/heads/main:refs/heads/main";
         // A network folder's drive, mapped by pushd, is removed again.
         const QString popd = " && popd || (popd & exit 1)";
         QTest::newRow("update, posix") << Line::Update << false << "/h"
@@ -133,23 +136,35 @@ private slots:
             << "\\\\server\\share"
             << ""
             << "pushd ^\"\\\\server\\share^\"" + state + popd;
+        QTest::newRow("Git folder, posix") << Line::GitFolder << false << "/h"
+                                           << "/home/me/p q"
+                                           << ""
+                                           << "cd '/home/me/p q' && git rev-parse "
+                                              "--is-inside-git-dir";
+        QTest::newRow("Git folder, cmd, drive") << Line::GitFolder << true << "C:"
+                                                << "C:\\p"
+                                                << ""
+                                                << "C: && cd ^\"C:\\p^\" && git rev-parse "
+                                                   "--is-inside-git-dir";
 
         const QString remote = "https://github.com/some user/my repo.git";
         const QString init =
             " && git init && git add . && (git diff --cached --quiet || git commit"
             " -m ";
         const QString posixOrigin =
-            ") && git branch -M main && (git config remote.origin.url >/dev/null && git remote"
+            ") && git branch -M main && (git remote get-url origin >/dev/null && git remote"
             " set-url origin 'https://github.com/some user/my repo.git' || git remote add origin"
             " 'https://github.com/some user/my repo.git') && git config --replace-all"
             " remote.origin.pushurl 'https://github.com/some user/my repo.git' && git config"
-            " --unset-all remote.origin.pushurl && git push -u origin main";
+            " --unset-all remote.origin.pushurl && git push -u origin"
+            " refs/heads/main:refs/heads/main";
         const QString cmdOrigin =
-            ") && git branch -M main && (git config remote.origin.url >nul && git remote"
+            ") && git branch -M main && (git remote get-url origin >nul && git remote"
             " set-url origin ^\"https://github.com/some user/my repo.git^\" || git remote add"
             " origin ^\"https://github.com/some user/my repo.git^\") && git config --replace-all"
             " remote.origin.pushurl ^\"https://github.com/some user/my repo.git^\" && git config"
-            " --unset-all remote.origin.pushurl && git push -u origin main";
+            " --unset-all remote.origin.pushurl && git push -u origin"
+            " refs/heads/main:refs/heads/main";
         QTest::newRow("new, posix") << Line::NewRepository << false << "/h"
                                     << "/home/me/p q" << remote
                                     << "cd '/home/me/p q'" + init + "'first commit'" + posixOrigin;
@@ -229,12 +244,12 @@ private slots:
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
-               "command line would be 200201 bytes long, and this system takes at most ";
+               "command line would be 200228 bytes long, and this system takes at most ";
         QTest::newRow("long names, cmd")
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
             << "The folder's path and the names are too long for one command line: the command "
-               "line would be 30823 characters long, and cmd.exe takes at most 8191. Please "
+               "line would be 30847 characters long, and cmd.exe takes at most 8191. Please "
                "shorten them and try again.";
     }
 
@@ -302,6 +317,7 @@ private slots:
         QTest::addColumn<QString>("gitFolder");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<bool>("mainExists");
+        QTest::addColumn<QStringList>("belowMain");
         QTest::addColumn<QStringList>("unmerged");
         const QByteArray top = "true\n\n.git\n";
         const QByteArray onMain = QByteArray("# branch.oid 1234\0# branch.head main\0", 37);
@@ -311,29 +327,30 @@ private slots:
             "u AA N... 000000 100644 100644 100644 0 b c sub/\xc3\xbc x\0",
             110);
         QTest::newRow("on main, clean") << top + onMain + mainLine << true << ".git"
-                                        << "main" << true << QStringList();
+                                        << "main" << true << QStringList() << QStringList();
         QTest::newRow("inside another repository's working tree")
             << "true\nproject/\n/outer/.git\n" + onMain + mainLine << false << "/outer/.git"
-            << "main" << true << QStringList();
+            << "main" << true << QStringList() << QStringList();
         QTest::newRow("outside the working tree that core.worktree names")
             << "false\n\n.git\n" + onMain + mainLine << false << ".git"
-            << "main" << true << QStringList();
+            << "main" << true << QStringList() << QStringList();
         QTest::newRow("unborn master, no main")
             << top + QByteArray("# branch.oid (initial)\0# branch.head master\0", 44) << true
             << ".git"
-            << "master" << false << QStringList();
+            << "master" << false << QStringList() << QStringList();
         QTest::newRow("detached, main elsewhere")
             << top + QByteArray("# branch.oid 1234\0# branch.head (detached)\0", 43) + mainLine
             << true << ".git"
-            << "" << true << QStringList();
+            << "" << true << QStringList() << QStringList();
         QTest::newRow("unmerged paths with blanks and non-ASCII")
             << top + onMain + unmerged + mainLine << true << ".git"
-            << "main" << true << QStringList({"my notes.txt", QString::fromUtf8("sub/ü x")});
-        QTest::newRow("a branch below main, no main")
-            << top + QByteArray("# branch.oid 1234\0# branch.head main/feature\0", 45) +
-                   "1234 commit\trefs/heads/main/feature\n"
+            << "main" << true << QStringList()
+            << QStringList({"my notes.txt", QString::fromUtf8("sub/ü x")});
+        QTest::newRow("branches below main, no main")
+            << top + QByteArray("# branch.oid 1234\0# branch.head master\0", 40) +
+                   "1234 commit\trefs/heads/main/a/b\n1234 commit\trefs/heads/main/c\n"
             << true << ".git"
-            << "main/feature" << false << QStringList();
+            << "master" << false << QStringList({"main/a/b", "main/c"}) << QStringList();
         // The path that a renamed file came from is a record of its own.
         QTest::newRow("renamed from paths that read like records")
             << top + QByteArray("# branch.oid 1234\0# branch.head feature\0", 40) +
@@ -345,11 +362,11 @@ private slots:
                        161) +
                    mainLine
             << true << ".git"
-            << "feature" << true << QStringList();
+            << "feature" << true << QStringList() << QStringList();
         QTest::newRow("CR LF") << "true\r\n\r\n.git\r\n" + onMain +
                                       "1234 commit\trefs/heads/main\r\n"
                                << true << ".git"
-                               << "main" << true << QStringList();
+                               << "main" << true << QStringList() << QStringList();
     }
 
     void repositoryState()
@@ -359,12 +376,17 @@ private slots:
         QFETCH(QString, gitFolder);
         QFETCH(QString, branch);
         QFETCH(bool, mainExists);
+        QFETCH(QStringList, belowMain);
         QFETCH(QStringList, unmerged);
         const RepositoryState state = ReadRepositoryState(output.toStdString());
         QCOMPARE(state.atTop, atTop);
         QCOMPARE(QString::fromStdString(state.gitFolder), gitFolder);
         QCOMPARE(QString::fromStdString(state.branch), branch);
         QCOMPARE(state.mainExists, mainExists);
+        QStringList branches;
+        for (const std::string& name : state.branchesBelowMain)
+            branches << QString::fromStdString(name);
+        QCOMPARE(branches, belowMain);
         QStringList paths;
         for (const std::string& path : state.unmergedPaths) paths << QString::fromStdString(path);
         QCOMPARE(paths, unmerged);

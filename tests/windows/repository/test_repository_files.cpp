@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(FolderSnapshot(folder + "/.GitHub"), expected);
     }
 
-    void filesGoToTheFolderTheOperationBeganOn_data()
+    void writesWhatTheFieldsHeldAtThePress_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("done");
@@ -305,10 +305,11 @@ private slots:
                                                                  << "Git says:\n";
     }
 
-    // Another folder chosen while the operation's first Git step, which reads
-    // the repository's state, still runs: the files go into the folder that
-    // the operation began on, and nowhere else.
-    void filesGoToTheFolderTheOperationBeganOn()
+    // Another folder chosen, "Add Sponsor" unticked and the link changed
+    // while the operation's Git step that reads the repository's state still
+    // runs: the file goes into the folder that the operation began on, and
+    // nowhere else, with the link that the field held then.
+    void writesWhatTheFieldsHeldAtThePress()
     {
         QFETCH(QString, button);
         QFETCH(QString, done);
@@ -335,6 +336,7 @@ private slots:
             if (chosen || !QFile::exists(asked)) return;
             // What the folder dialog sets.
             winGitHub()->repoPath = other.toStdString();
+            window->setSponsor(false, "https://sponsor.example/changed");
             chosen = true;
             WriteFile(answer, {});
         });

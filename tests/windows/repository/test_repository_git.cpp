@@ -269,6 +269,100 @@ private slots:
         QCOMPARE(GitOutput(folder, {"config", "branch.main.remote"}), QByteArray("origin\n"));
     }
 
+    void newRepositoryPointsAnOriginWithoutAddress_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("fetch only") << "remote.origin.fetch"
+                                    << "+refs/heads/*:refs/remotes/origin/*";
+        QTest::newRow("another key only") << "remote.origin.tagOpt"
+                                          << "--no-tags";
+        QTest::newRow("a remotes file of old Git") << ""
+                                                   << "URL: https://github.com/bob/theirs.git\n";
+    }
+
+    // An origin set up by hand with no address is an origin to Git all the
+    // same: "git remote add" refuses to make another.
+    void newRepositoryPointsAnOriginWithoutAddress()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+        if (key.isEmpty()) {
+            WriteFile(folder + "/.git/remotes/origin", value.toUtf8());
+        } else {
+            QCOMPARE(RunGit(folder, {"config", key, value}).exitCode, 0);
+        }
+        window->chooseFolder(folder);
+        fillFields();
+
+        const ClickResult result = window->click("btnCreateRepo");
+        QVERIFY2(result.showedOne("Git says:\n") && result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
+        QCOMPARE(GitOutput(folder, {"config", "--get-all", "remote.origin.url"}),
+                 QByteArray("https://github.com/alice/demo.git\n"));
+    }
+
+    void bothPushesPublishMain_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("tag");
+        for (const char* button : {"btnUpdateRepo", "btnCreateRepo"}) {
+            QTest::addRow("%s, origin's pushes go to another branch", button) << button << false;
+            QTest::addRow("%s, a tag named main", button) << button << true;
+        }
+    }
+
+    // Whatever origin's own push mapping says, and whatever else is named
+    // main, the commit goes to GitHub's main; the new repository's main
+    // follows it there.
+    void bothPushesPublishMain()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, tag);
+        const bool update = button == "btnUpdateRepo";
+        const QString remote = sandbox->createRemote("alice", "demo");
+        QString folder;
+        if (update) {
+            folder = publishedFolder();
+            QVERIFY(!folder.isEmpty());
+        } else {
+            folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+            QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+            QCOMPARE(RunGit(folder, {"add", "."}).exitCode, 0);
+            QCOMPARE(RunGit(folder, {"commit", "--quiet", "-m", "mine"}).exitCode, 0);
+            QCOMPARE(RunGit(folder, {"remote", "add", "origin", remote}).exitCode, 0);
+        }
+        if (tag) {
+            QCOMPARE(RunGit(folder, {"tag", "main"}).exitCode, 0);
+        } else {
+            QCOMPARE(
+                RunGit(folder, {"config", "remote.origin.push", "refs/heads/main:refs/heads/other"})
+                    .exitCode,
+                0);
+        }
+        WriteFile(folder + "/hello.txt", "hello again\n");
+        window->chooseFolder(folder);
+        fillFields();
+
+        const ClickResult result = window->click(qPrintable(button));
+        QVERIFY2(result.showedOne(update ? "Git update completed: " : "Git says:\n") &&
+                     result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(CommitMessages(remote).value(0),
+                 QByteArray(update ? "Change\n" : "first commit\n"));
+        QCOMPARE(GitOutput(remote, {"show", "main:hello.txt"}), QByteArray("hello again\n"));
+        QCOMPARE(GitOutput(remote, {"for-each-ref", "--format=%(refname)"}),
+                 QByteArray("refs/heads/main\n"));
+        QCOMPARE(GitOutput(folder, {"rev-parse", "--symbolic-full-name", "main@{upstream}"}),
+                 QByteArray("refs/remotes/origin/main\n"));
+        QCOMPARE(GitOutput(folder, {"rev-parse", "origin/main"}),
+                 GitOutput(remote, {"rev-parse", "main"}));
+    }
+
     // Several megabytes through the merged output, the wait and the box.
     void lineThatPrintsMegabytes()
     {

@@ -20,6 +20,16 @@ constexpr char kSponsorLink[] = "https://sponsor.example/alice";
 
 enum class Surroundings { EnclosingRepository, EmptyGitFolder, FolderRemoved };
 
+enum class GitFolderPlace {
+    BareRepository,
+    GitFolder,
+    InsideBareRepository,
+    Refs,
+    LinkToObjects,
+    RepositoryInsideBareRepository,
+    HooksOfUnreadableRepository,
+};
+
 // The longest comment that an update of the folder can pass to Git here.
 int LongestComment(const QString& folder)
 {
@@ -45,6 +55,7 @@ int LongestComment(const QString& folder)
 }  // namespace
 
 Q_DECLARE_METATYPE(Surroundings)
+Q_DECLARE_METATYPE(GitFolderPlace)
 
 class RepositoryRefusalsTest : public RepositoryTest {
     Q_OBJECT
@@ -117,26 +128,65 @@ private slots:
     void refusesAGitFolder_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("bare");
+        QTest::addColumn<GitFolderPlace>("place");
+        const QList<QPair<const char*, GitFolderPlace>> places = {
+            {"bare repository", GitFolderPlace::BareRepository},
+            {".git folder", GitFolderPlace::GitFolder},
+            {"folder inside a bare repository", GitFolderPlace::InsideBareRepository},
+            {".git/refs", GitFolderPlace::Refs},
+            {"link to .git/objects", GitFolderPlace::LinkToObjects},
+            {"folder with a .git of its own inside a bare repository",
+             GitFolderPlace::RepositoryInsideBareRepository},
+            {".git/hooks of a repository whose settings Git cannot read",
+             GitFolderPlace::HooksOfUnreadableRepository},
+        };
         for (const char* button : {"btnUpdateRepo", "btnCreateRepo"}) {
-            QTest::addRow("%s, bare repository", button) << button << true;
-            QTest::addRow("%s, .git folder", button) << button << false;
+            for (const auto& [name, place] : places)
+                QTest::addRow("%s, %s", button, name) << button << place;
         }
     }
 
     // Made a repository, a bare repository would publish its settings and
     // hooks, and Git would take the new .git inside it for the repository
-    // from then on: every later push to it would land there.
+    // from then on: every later push to it would land there. A file written
+    // into a folder inside a Git folder damages the repository (README.md in
+    // refs/ is a broken branch to Git), and Git's own files would be
+    // published.
     void refusesAGitFolder()
     {
         QFETCH(QString, button);
-        QFETCH(bool, bare);
-        const QString remote = sandbox->createRemote("alice", "demo");
-        QString folder = remote;
-        if (!bare) {
-            folder = publishedFolder();
-            QVERIFY(!folder.isEmpty());
-            folder += "/.git";
+        QFETCH(GitFolderPlace, place);
+        const QString published = publishedFolder();
+        QVERIFY(!published.isEmpty());
+        const QString remote = sandbox->remotePath("alice", "demo");
+        QString folder;
+        switch (place) {
+            case GitFolderPlace::BareRepository:
+                folder = remote;
+                break;
+            case GitFolderPlace::GitFolder:
+                folder = published + "/.git";
+                break;
+            case GitFolderPlace::InsideBareRepository:
+                folder = remote + "/hooks";
+                break;
+            case GitFolderPlace::Refs:
+                folder = published + "/.git/refs";
+                break;
+            case GitFolderPlace::LinkToObjects:
+                folder = sandbox->root() + "/objects";
+                QVERIFY(QFile::link(published + "/.git/objects", folder));
+                break;
+            case GitFolderPlace::RepositoryInsideBareRepository:
+                folder = remote + "/hooks/project";
+                QVERIFY(QDir().mkpath(folder));
+                QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+                break;
+            case GitFolderPlace::HooksOfUnreadableRepository:
+                folder = published + "/.git/hooks";
+                WriteFile(published + "/.git/config", "[core\nbroken");
+                QVERIFY(RunGit(folder, {"rev-parse", "--is-inside-git-dir"}).exitCode != 0);
+                break;
         }
         const QStringList entries = FolderEntries(folder);
         const QByteArray refs = GitOutput(remote, {"for-each-ref"});
@@ -145,11 +195,14 @@ private slots:
         window->setSponsor(true, kSponsorLink);
 
         const ClickResult result = window->click(qPrintable(button));
-        QVERIFY2(result.showedOne("The chosen folder is the Git folder of a repository (a bare "
-                                  "repository, or a .git folder)"),
-                 qPrintable(result.shown()));
+        QCOMPARE(result.messages,
+                 QStringList{"The chosen folder is the Git folder of a repository (a bare "
+                             "repository, or a .git folder), or a folder inside one, which holds "
+                             "Git's own files and none of the project's. Please choose the folder "
+                             "of the project's files, the one that holds the .git folder."});
         QCOMPARE(FolderEntries(folder), entries);
         QCOMPARE(GitOutput(remote, {"for-each-ref"}), refs);
+        QCOMPARE(CommitMessages(remote), QList<QByteArray>{"first commit\n"});
     }
 
     void newRepositoryRefusesADetachedHead_data()

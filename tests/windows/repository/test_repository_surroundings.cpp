@@ -249,6 +249,102 @@ private slots:
         QCOMPARE(CommitMessages(remote), QList<QByteArray>({"first commit\n", "mine\n"}));
     }
 
+    void newRepositoryRefusesABranchBelowMain_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("on master") << "master"
+                                   << "main/x";
+        QTest::newRow("on another branch below main") << "main/x"
+                                                      << "main/y";
+    }
+
+    // Git keeps no branch main beside main/x: "git branch -M main" would
+    // fail, after README.md and the sponsor file had been written and
+    // committed.
+    void newRepositoryRefusesABranchBelowMain()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, other);
+        sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet", "-b", current}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"add", "."}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"commit", "--quiet", "-m", "mine"}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"branch", other}).exitCode, 0);
+        const QByteArray before = Snapshot(folder + "/.git");
+
+        const ClickResult result = press("btnCreateRepo", folder);
+        QCOMPARE(result.messages,
+                 QStringList{"Publishing needs a branch named main, which Git cannot make while a "
+                             "branch whose name begins with \"main/\" exists. Please rename or "
+                             "delete these branches first, then try again:\n" +
+                             other});
+        QCOMPARE(Snapshot(folder + "/.git"), before);
+        QCOMPARE(FolderEntries(folder), QStringList({".git", "hello.txt"}));
+    }
+
+    // A folder without a .git inside another repository's files becomes a
+    // repository of its own: only a folder inside a Git folder is refused.
+    void newRepositoryInsideAnotherRepositorysFiles()
+    {
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString outer = sandbox->createFolder("outer", {{"kept.txt", "kept\n"}});
+        QCOMPARE(RunGit(outer, {"init", "--quiet"}).exitCode, 0);
+        QCOMPARE(RunGit(outer, {"add", "."}).exitCode, 0);
+        QCOMPARE(RunGit(outer, {"commit", "--quiet", "-m", "outer"}).exitCode, 0);
+        const QString folder = outer + "/project";
+        WriteFile(folder + "/hello.txt", "hello\n");
+        const QByteArray before = Snapshot(outer);
+
+        const ClickResult result = press("btnCreateRepo", folder);
+        QVERIFY2(result.showedOne("Git says:") && result.messages[0].contains("main -> main"),
+                 qPrintable(result.shown()));
+        QCOMPARE(TrackedFiles(remote),
+                 QStringList({".GitHub/FUNDING.yml", "README.md", "hello.txt"}));
+        QCOMPARE(Snapshot(outer), before);
+    }
+
+    void aRepositoryGitWillNotReadIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("anotherOwner");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("reason");
+        for (const auto& [button, prefix] : {std::pair{"btnUpdateRepo", "Git update failed: "},
+                                             {"btnCreateRepo", "Git says:\n"}}) {
+            QTest::addRow("%s, another user's", button)
+                << button << true << prefix << "detected dubious ownership";
+            QTest::addRow("%s, damaged settings", button)
+                << button << false << prefix << "bad config line";
+        }
+    }
+
+    // Git stops at once in a repository whose owner is another user (more
+    // likely where the program runs with administrator rights), or whose
+    // settings are damaged: it says why, and nothing is written.
+    void aRepositoryGitWillNotReadIsLeftAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, anotherOwner);
+        QFETCH(QString, prefix);
+        QFETCH(QString, reason);
+        const QString remote = sandbox->createRemote("alice", "demo");
+        const QString folder = sandbox->createFolder("project", {{"hello.txt", "hello\n"}});
+        QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+        if (!anotherOwner) WriteFile(folder + "/.git/config", "[core\nbroken");
+        ClickResult result;
+        {
+            // Git's own way to test its check of the owner.
+            const ScopedVariable owner("GIT_TEST_ASSUME_DIFFERENT_OWNER", anotherOwner ? "1" : "0");
+            result = press(button, folder);
+        }
+        QVERIFY2(result.showedOne(prefix) && result.messages[0].contains(reason),
+                 qPrintable(result.shown()));
+        QCOMPARE(FolderEntries(folder), QStringList({".git", "hello.txt"}));
+        QCOMPARE(GitOutput(remote, {"for-each-ref"}), QByteArray());
+    }
+
     // A folder cloned from someone else's repository, whose origin has a push
     // address of its own: the first push goes to the address that the
     // fields give, and to no other repository.
