@@ -234,7 +234,7 @@ private slots:
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
             << "The folder's path and the names are too long for one command line: the command "
-               "line would be 30823 characters long, and cmd.exe takes at most 8191. Please "
+               "line would be 30825 characters long, and cmd.exe takes at most 8191. Please "
                "shorten them and try again.";
     }
 
@@ -281,9 +281,9 @@ private slots:
     {
         QFETCH(QString, unit);
         QFETCH(int, unitLength);
-        // Shell runs the line as cmd.exe /d /v:off /s /c "…", 26 characters more.
+        // Shell runs the line as "cmd.exe" /d /v:off /s /c "…", 28 characters more.
         const int emptyLine =
-            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1 + 26;
+            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1 + 28;
         const int room = (8191 - emptyLine) / unitLength;
         const QString fits =
             QString(8191 - emptyLine - room * unitLength, 'x') + unit.repeated(room);
