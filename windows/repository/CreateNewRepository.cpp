@@ -116,7 +116,7 @@ void ravelock::winGitHub::CreateNewRepository()
     // or be on another branch. When its state cannot be read, git init and
     // the rest say why. A folder without a .git may be a Git folder itself.
     if (HoldsGitEntry(folder)) {
-        const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+        const auto state = RunCommandLine(shell, setting, stateLine, Shell::OutputModes::Separate);
         if (!state) return;
         if (state->exitCode == 0) {
             if (const std::string refusal = Refusal(ReadRepositoryState(state->output), folder);
@@ -132,7 +132,7 @@ void ravelock::winGitHub::CreateNewRepository()
     WriteSponsorFile(folder, SponsorFileMode::Keep);
     if (!WriteReadme(folder, *repositoryName)) return;
 
-    const auto result = RunCommandLine(shell, commandLine);
+    const auto result = RunCommandLine(shell, setting, commandLine);
     if (!result) return;
     MessageBox("Git says:" + text::EndOfLine() + result->output);
 }

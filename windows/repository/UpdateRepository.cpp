@@ -73,7 +73,7 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(error.Message());
         return;
     }
-    const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+    const auto state = RunCommandLine(shell, setting, stateLine, Shell::OutputModes::Separate);
     if (!state) return;
     if (state->exitCode != 0) {
         MessageBox(kFailed + state->errors + state->output);
@@ -86,7 +86,7 @@ void ravelock::winGitHub::UpdateRepository()
     }
     WriteSponsorFile(folder, SponsorFileMode::Rewrite);
 
-    const auto result = RunCommandLine(shell, updateLine);
+    const auto result = RunCommandLine(shell, setting, updateLine);
     if (!result) return;
     // A rejected push must not read as a success.
     MessageBox((result->exitCode == 0 ? "Git update completed: " : kFailed) + result->output);
