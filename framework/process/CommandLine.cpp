@@ -160,13 +160,28 @@ void RequireFitsPosix(const std::string& line)
 void RequireFitsCmd(const std::string& line)
 {
     // cmd.exe reads at most 8191 characters of a command line.
-    RefuseLongerThan(8191, Utf16Length(CmdProgram() + ' ' + CmdArguments(line)), "characters",
-                     "cmd.exe");
+    RefuseLongerThan(8191, Utf16Length(CmdCommandLine(line)), "characters", "cmd.exe");
 }
 
-std::string CmdArguments(const std::string& line)
+void RequireCmdCanEnter(const std::string& folder)
 {
-    return "/d /v:off /s /c \"" + line + '"';
+    // A current folder takes MAX_PATH (260) characters with the backslash
+    // that ends it and the NUL after it (Microsoft's documentation of
+    // SetCurrentDirectory); a drive's root ends in that backslash already.
+    constexpr std::size_t kLongest = 258;
+    const std::size_t end = folder.find_last_not_of('\\');
+    const std::size_t length =
+        Utf16Length(folder.substr(0, end == std::string::npos ? 0 : end + 1));
+    if (length > kLongest) {
+        throw InvalidArgumentException("its path is " + std::to_string(length) +
+                                       " characters long, and cmd.exe enters a folder of at most " +
+                                       std::to_string(kLongest));
+    }
+}
+
+std::string CmdCommandLine(const std::string& line)
+{
+    return '"' + CmdProgram() + "\" /d /v:off /s /c \"" + line + '"';
 }
 
 std::string CmdProgram()

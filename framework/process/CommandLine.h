@@ -1,9 +1,9 @@
 #pragma once
 // Quoting for the platform's command interpreter, so that any text reaches
 // its command as exactly one argument, unchanged, and the limits of the line
-// that the interpreter is given. A text or line that cannot be carried
-// raises InvalidArgumentException, whose message says why in words that can
-// follow "cannot be passed: ".
+// that the interpreter is given and of the folder that it enters. A text,
+// line or folder that cannot be carried raises InvalidArgumentException,
+// whose message says why in words that can follow "cannot be passed: ".
 #include <string>
 
 namespace commandline {
@@ -24,15 +24,19 @@ std::string QuoteCmd(const std::string& argument);
 std::string Quote(const std::string& argument);
 
 // Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes;
-// for cmd.exe, counted with what Shell adds around it (CmdProgram and
-// CmdArguments).
+// for cmd.exe, the whole command line that Shell starts it with
+// (CmdCommandLine) is counted.
 void RequireFitsPosix(const std::string& line);
 void RequireFitsCmd(const std::string& line);
 
-// The arguments with which Shell runs line under cmd.exe: /d: no AutoRun
-// commands; /v:off: ! is no expansion; /s /c: run the line between the
-// outer quotes as it is.
-std::string CmdArguments(const std::string& line);
+// Raise when cmd.exe cannot make the folder its current folder: cmd.exe
+// takes no longer path than MAX_PATH allows, whatever the file layer takes.
+void RequireCmdCanEnter(const std::string& folder);
+
+// The command line, exactly, with which Shell starts cmd.exe to run line:
+// cmd.exe's path (CmdProgram) quoted; /d: no AutoRun commands; /v:off: ! is
+// no expansion; /s /c: run the line between the outer quotes as it is.
+std::string CmdCommandLine(const std::string& line);
 
 // cmd.exe as Shell starts it. On Windows its full path in the system folder:
 // started by name, a cmd.exe beside the program (in a downloads folder, say)

@@ -169,11 +169,17 @@ struct Shell::Impl {
 
     // Sets up the interpreter, its line, its input and its surroundings.
     void Prepare(const std::string& line, OutputModes outputMode,
-                 const std::vector<std::string>& unsetVariables)
+                 const std::vector<std::string>& unsetVariables, const std::string& folder)
     {
 #ifdef Q_OS_WIN
+        // The command line is given whole, as RequireFitsCmd counts it: Qt
+        // would compose its own from a program and its arguments.
+        commandLine = QString::fromStdString(commandline::CmdCommandLine(line)).toStdWString();
         process.setProgram(QString::fromStdString(commandline::CmdProgram()));
-        process.setNativeArguments(QString::fromStdString(commandline::CmdArguments(line)));
+        process.setCreateProcessArgumentsModifier(
+            [this](QProcess::CreateProcessArguments* arguments) {
+                arguments->arguments = commandLine.data();
+            });
 #else
         process.setProgram(QStringLiteral("/bin/sh"));
         process.setArguments({QStringLiteral("-c"), QString::fromStdString(line)});
@@ -200,7 +206,13 @@ struct Shell::Impl {
                                           ? QProcess::MergedChannels
                                           : QProcess::SeparateChannels);
         process.setStandardInputFile(QProcess::nullDevice());
+        process.setWorkingDirectory(QString::fromStdString(folder));
     }
+
+#ifdef Q_OS_WIN
+    // The command line that cmd.exe is started with, kept for the start.
+    std::wstring commandLine;
+#endif
 };
 
 Shell::Shell() : impl_(std::make_unique<Impl>())
@@ -241,7 +253,7 @@ void Shell::Execute(const std::string& commandLine)
     impl_->output.Clear();
     impl_->errors.Clear();
     impl_->endScheduled = false;
-    impl_->Prepare(commandLine, OutputMode, UnsetVariables);
+    impl_->Prepare(commandLine, OutputMode, UnsetVariables, WorkingDirectory);
     impl_->process.start();
     if (!impl_->process.waitForStarted(-1)) {
         throw IOException(impl_->process.errorString().toStdString());

@@ -48,6 +48,14 @@ public:
     // Environment variables that the line does not inherit from the program.
     std::vector<std::string> UnsetVariables;
 
+    // The folder that the interpreter starts in; empty: the program's
+    // current folder. Even a line whose own change of folder fails then
+    // runs nowhere else.
+    std::string WorkingDirectory;
+
+    // Raises IOException, and nothing runs, when the interpreter cannot be
+    // started: in a WorkingDirectory that is missing or may not be entered,
+    // say.
     void Execute(const std::string& commandLine);
     bool IsRunning() const;
     // What the line printed so far and was not read yet, as UTF-8 text.

@@ -5,11 +5,13 @@
 
 #include "support/GitSandbox.h"
 
-StandInGit::StandInGit(const QString& folder)
-    : program_(QDir::toNativeSeparators(QDir(folder).absoluteFilePath("git.exe")))
+StandInGit::StandInGit(const QString& buildFolder)
 {
+    // Where CMakeLists.txt builds it.
+    const QDir folder(buildFolder + "/stand-in/Program Files (x86)/Git/cmd");
+    program_ = QDir::toNativeSeparators(folder.absoluteFilePath("git.exe"));
     const QString path =
-        QDir::toNativeSeparators(QDir(folder).absolutePath()) + ';' + qEnvironmentVariable("PATH");
+        QDir::toNativeSeparators(folder.absolutePath()) + ';' + qEnvironmentVariable("PATH");
     qputenv("PATH", path.toLocal8Bit());
     qputenv("RAVELOCK_GIT_LOG", QDir::toNativeSeparators(log()).toUtf8());
 }

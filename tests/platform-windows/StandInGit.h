@@ -16,9 +16,10 @@ struct GitRun {
 
 class StandInGit {
 public:
-    // The stand-in in folder goes first on PATH; every git.exe started from
-    // now on records itself in this object's log.
-    explicit StandInGit(const QString& folder);
+    // The stand-in, built below buildFolder (the build folder of
+    // tests/platform-windows), goes first on PATH; every git.exe started
+    // from now on records itself in this object's log.
+    explicit StandInGit(const QString& buildFolder);
 
     QString program() const { return program_; }
     QString log() const { return log_.filePath("runs"); }

@@ -52,7 +52,7 @@ class TestPlantedPrograms : public QObject {
 private slots:
     void initTestCase()
     {
-        git = std::make_unique<StandInGit>(QCoreApplication::applicationDirPath() + "/../stand-in");
+        git = std::make_unique<StandInGit>(QCoreApplication::applicationDirPath() + "/..");
         besideTheProgram = QCoreApplication::applicationDirPath() + "/cmd.exe";
         window = std::make_unique<RepositoryWindow>();
     }

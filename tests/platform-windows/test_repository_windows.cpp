@@ -1,16 +1,21 @@
 // Both Git operations through the real main window, on Windows' cmd.exe,
-// with a stand-in git.exe first on PATH that records what it was given
+// with a stand-in git.exe first on PATH, in a folder whose path has blanks
+// and parentheses, that records what it was given
 // (tests/platform-windows/git_stand_in.cpp): comments, names and folders full of
 // cmd.exe's own characters reach Git unchanged and in the chosen folder,
-// and README.md and the sponsor file hold what was typed. The Linux side,
-// against real Git, is tests/windows/repository/test_repository_*.cpp.
+// and README.md and the sponsor file hold what was typed; a folder longer
+// than cmd.exe can enter is refused before anything is written or run. The
+// Linux side, against real Git, is tests/windows/repository/test_repository_*.cpp.
 //
 // Wine's cmd.exe differs from Windows' in two ways that these tests leave to
 // the table tests of the lines (tests/windows/repository/test_git_command_lines.cpp): it expands
 // %name% even where a caret stands before each percent sign, so no text here
-// holds a pair of them; and it goes on after a failure at && and || alike,
-// so under Wine every Git command of a line runs, and only a failure of the
-// line's last command shows as the line's failure.
+// holds a pair of them, but for a folder's name whose cd is to fail; and it
+// goes on after a failure at && and || alike, so under Wine every Git
+// command of a line runs, and only a failure of the line's last command
+// shows as the line's failure. Wine's cmd.exe also takes a network folder
+// as its current folder, which Windows' does not: that a network folder is
+// entered by pushd alone shows only in the tables.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,8 +36,9 @@ const QByteArray kFundingFile = "custom: [\"https://example.com/Ärger?a=1&b=\\\
 // in its own build folder, or the other way round (under Wine the first is
 // on drive C: and the second on drive Z:); or it is the root of a spare
 // drive (RAVELOCK_SPARE_DRIVE, from tests/platform-windows/wine_drives.sh), its path
-// ending in a backslash.
-enum class Place { Temporary, BuildFolder, DriveRoot };
+// ending in a backslash; or it is on a network share (RAVELOCK_NETWORK_SHARE,
+// from the same script).
+enum class Place { Temporary, BuildFolder, DriveRoot, Network };
 
 QString Native(const QString& path)
 {
@@ -62,6 +68,7 @@ class TestRepositoryWindows : public QObject {
     QString folderAt(Place where, const QString& name, bool repository)
     {
         if (where == Place::DriveRoot) return spareDriveRoot(repository);
+        if (where == Place::Network) return networkFolder(name, repository);
         const QString temporary = QDir::tempPath();
         const QString build = QCoreApplication::applicationDirPath();
         const QString base = where == Place::Temporary ? temporary : build;
@@ -82,21 +89,55 @@ class TestRepositoryWindows : public QObject {
     // The spare drive's root, emptied, as the place of a folder.
     QString spareDriveRoot(bool repository)
     {
-        const QString root = qEnvironmentVariable("RAVELOCK_SPARE_DRIVE") + '/';
-        if (root == "/" || !QDir(root).exists()) {
-            QTest::qSkip(
-                "no spare drive: tests/platform-windows/wine_drives.sh maps one under Wine",
-                __FILE__, __LINE__);
-            return {};
-        }
-        QDir drive(root);
-        for (const QString& entry : FolderEntries(root)) {
-            QFileInfo(drive, entry).isDir() ? QDir(drive.filePath(entry)).removeRecursively()
-                                            : drive.remove(entry);
-        }
-        if (repository && !drive.mkdir(".git")) return {};
+        const QString root = emptied("RAVELOCK_SPARE_DRIVE", "spare drive") + '/';
+        if (root == "/" || (repository && !QDir(root).mkdir(".git"))) return {};
         QDir::setCurrent(QDir::tempPath());
         return root;
+    }
+
+    // A new folder of that name on the network share, emptied.
+    QString networkFolder(const QString& name, bool repository)
+    {
+        const QString share = emptied("RAVELOCK_NETWORK_SHARE", "network share");
+        if (share.isEmpty()) return {};
+        const QString folder = Native(share + '/' + name);
+        if (!QDir().mkpath(repository ? folder + "/.git" : folder)) return {};
+        QDir::setCurrent(QDir::tempPath());
+        return folder;
+    }
+
+    // The folder that the variable names, emptied; the empty text, after
+    // skipping, when there is none.
+    QString emptied(const char* variable, const char* what)
+    {
+        const QString root = qEnvironmentVariable(variable);
+        if (root.isEmpty() || !QDir(root).exists()) {
+            QTest::qSkip(qPrintable(QString("no ") + what +
+                                    ": tests/platform-windows/wine_drives.sh makes one under Wine"),
+                         __FILE__, __LINE__);
+            return {};
+        }
+        QDir folder(root);
+        for (const QString& entry : FolderEntries(root)) {
+            QFileInfo(folder, entry).isDir() ? QDir(folder.filePath(entry)).removeRecursively()
+                                             : folder.remove(entry);
+        }
+        return root;
+    }
+
+    // A new folder whose path, as Windows counts it, is length characters
+    // long, in a temporary folder; a repository for an update.
+    QString folderOfLength(int length, bool repository)
+    {
+        place = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/XXXXXX");
+        QString folder = Native(place->path());
+        // No name longer than the file systems under Wine take.
+        while (folder.size() < length) {
+            folder += '\\' + QString(std::min<qsizetype>(length - folder.size() - 1, 200), 'p');
+        }
+        if (folder.size() != length || !QDir().mkpath(repository ? folder + "/.git" : folder))
+            return {};
+        return folder;
     }
 
     // Every run was the stand-in's, in the folder; the runs of the subcommand.
@@ -116,7 +157,7 @@ class TestRepositoryWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        git = std::make_unique<StandInGit>(QCoreApplication::applicationDirPath() + "/stand-in");
+        git = std::make_unique<StandInGit>(QCoreApplication::applicationDirPath());
         window = std::make_unique<RepositoryWindow>();
     }
 
@@ -160,6 +201,11 @@ private slots:
             << "Change"
             << "a & b  c" << Place::BuildFolder;
         QTest::newRow("the root of a drive") << "Change" << QString() << Place::DriveRoot;
+        // Wine's cmd.exe expands %OS% whatever the carets say, so its cd
+        // fails and the line goes on, with Git where cmd.exe started.
+        QTest::newRow("a folder that Wine's cmd.exe cannot change into")
+            << "Change"
+            << "a%OS%b" << Place::Temporary;
     }
     void update()
     {
@@ -208,6 +254,16 @@ private slots:
             << "Ärger 日本" << Place::BuildFolder;
         QTest::newRow("the root of a drive") << "demo"
                                              << "alice" << QString() << Place::DriveRoot;
+        // Only here: Wine's cmd.exe runs what follows || after a success
+        // too, so every line in a network folder ends with popd's failure,
+        // which an update reads as its own.
+        QTest::newRow("a network folder") << "demo"
+                                          << "alice"
+                                          << "a & b  c" << Place::Network;
+        QTest::newRow("a folder that Wine's cmd.exe cannot change into")
+            << "demo"
+            << "alice"
+            << "a%OS%b" << Place::Temporary;
     }
     void newRepository()
     {
@@ -243,6 +299,52 @@ private slots:
         QCOMPARE(FileContent(QDir(folder).filePath("README.md")),
                  "# " + repositoryName.trimmed().toUtf8() + "\r\n");
         QCOMPARE(FileContent(QDir(folder).filePath(".GitHub/FUNDING.yml")), kFundingFile);
+    }
+
+    // cmd.exe's current folder takes at most 258 characters (Wine's 259,
+    // and a longer path makes its cd fail, and the line go on): a longer
+    // folder is refused before anything is written or run, and the longest
+    // works.
+    void folderLength_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("result");
+        const QString refused =
+            "The chosen folder cannot be entered by the command interpreter "
+            "that runs Git: its path is %1 characters long, and cmd.exe "
+            "enters a folder of at most 258.";
+        for (const char* button : {"btnUpdateRepo", "btnCreateRepo"}) {
+            const QString done =
+                button == QByteArray("btnUpdateRepo") ? "Git update completed: " : "Git says:";
+            QTest::addRow("%s, 258 characters", button) << QByteArray(button) << 258 << done;
+            QTest::addRow("%s, 259 characters", button)
+                << QByteArray(button) << 259 << refused.arg(259);
+            QTest::addRow("%s, 300 characters", button)
+                << QByteArray(button) << 300 << refused.arg(300);
+        }
+    }
+    void folderLength()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(int, length);
+        QFETCH(QString, result);
+        const bool update = button == "btnUpdateRepo";
+        const QString folder = folderOfLength(length, update);
+        QVERIFY(!folder.isEmpty());
+        window->chooseFolder(folder);
+        window->type("TextFieldCommit", "Change");
+        window->type("TextFieldRepoName", "demo");
+        window->type("TextFieldUserName", "alice");
+        window->setSponsor(true, kSponsorLink);
+        const ClickResult shown = window->click(button.constData());
+        QVERIFY2(shown.showedOne(result), qPrintable(shown.shown()));
+        if (length > 258) {
+            QCOMPARE(git->runs().size(), 0);
+            QCOMPARE(FolderEntries(folder), update ? QStringList{".git"} : QStringList());
+        } else {
+            QVERIFY(!runsOf("push", folder).isEmpty());
+        }
     }
 
     // A push that Git refuses reads as a failure, with Git's words. It is

@@ -1,12 +1,19 @@
-// The shell on Windows runs one line under cmd.exe: its output, its exit
-// status, a line whose program fails, the wait that keeps the event loop
-// running, and the end of a line that outlasts its time. The Linux side is
-// tests/framework/process/test_shell.cpp.
+// The shell on Windows runs one line under cmd.exe: the command line that
+// cmd.exe is started with, its output, its exit status, a line whose
+// program fails, the folder that it runs in, the wait that keeps the event
+// loop running, and the end of a line that outlasts its time. The Linux
+// side is tests/framework/process/test_shell.cpp.
 //
 // Wine's cmd.exe goes on after a failure at && and ||, where Windows' stops
 // or skips: no line here relies on either. The chains of Git commands that
 // rely on them are table-tested against Windows' rules in
 // tests/windows/repository/test_git_command_lines.cpp.
+// First: the headers after it build on it.
+#include <windows.h>
+
+#include <tlhelp32.h>
+#include <winternl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,6 +58,46 @@ std::string WaitFor(const QString& file)
            Quoted(file);
 }
 
+// The process id of the cmd.exe that this program started, or 0.
+DWORD ChildInterpreter()
+{
+    DWORD found = 0;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == GetCurrentProcessId() &&
+            _wcsicmp(entry.szExeFile, L"cmd.exe") == 0) {
+            found = entry.th32ProcessID;
+        }
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+// The command line that a process was started with, as it holds it itself.
+QString CommandLineOf(DWORD processId)
+{
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    PROCESS_BASIC_INFORMATION basic{};
+    PEB peb{};
+    RTL_USER_PROCESS_PARAMETERS parameters{};
+    std::wstring line;
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
+                                  nullptr) == 0 &&
+        ReadProcessMemory(process, basic.PebBaseAddress, &peb, sizeof peb, nullptr) &&
+        ReadProcessMemory(process, peb.ProcessParameters, &parameters, sizeof parameters,
+                          nullptr)) {
+        line.resize(parameters.CommandLine.Length / sizeof(wchar_t));
+        ReadProcessMemory(process, parameters.CommandLine.Buffer, line.data(),
+                          parameters.CommandLine.Length, nullptr);
+    }
+    CloseHandle(process);
+    return QString::fromStdWString(line);
+}
+
 }  // namespace
 
 class TestShellWindows : public QObject {
@@ -88,6 +135,38 @@ private slots:
         // language: only its exit status is compared.
         if (exitCode != 9009) QCOMPARE(printed, output);
         QCOMPARE(shell.ExitCode(), exitCode);
+    }
+
+    // cmd.exe gets the very command line whose length RequireFitsCmd
+    // counts: Qt, given a program and its arguments, would put two blanks
+    // between them.
+    void cmdStartsWithTheCountedLine()
+    {
+        QTemporaryDir folder;
+        const std::string line = WaitFor(folder.filePath("go")) + " && echo  two  blanks";
+        Shell shell;
+        shell.Execute(line);
+        const DWORD interpreter = ChildInterpreter();
+        QVERIFY(interpreter != 0);
+        const QString started = CommandLineOf(interpreter);
+        WriteFile(folder.filePath("go"), "go");
+        WaitLikeTheProgram(shell);
+        QCOMPARE(started, QString::fromStdString(commandline::CmdCommandLine(line)));
+    }
+
+    // The line runs in the working folder, whatever the program's current
+    // one; in one that cannot be entered it does not run at all.
+    void workingDirectory()
+    {
+        QTemporaryDir folder;
+        Shell shell;
+        shell.WorkingDirectory = QDir::toNativeSeparators(folder.path()).toStdString();
+        QCOMPARE(Run(shell, "cd"), QDir::toNativeSeparators(folder.path()).toUtf8() + "\r\n");
+        shell.WorkingDirectory = QDir::toNativeSeparators(folder.filePath("missing")).toStdString();
+        QVERIFY_THROWS_EXCEPTION(IOException, shell.Execute("echo ran>ran"));
+        QVERIFY(!shell.IsRunning());
+        QVERIFY(!QFile::exists("ran"));
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     void separateErrors()

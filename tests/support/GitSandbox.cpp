@@ -135,6 +135,12 @@ void WriteFile(const QString& path, const QByteArray& content)
     }
 }
 
+void WriteScript(const QString& path, const QByteArray& script)
+{
+    WriteFile(path, "#!/bin/sh\n" + script);
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+}
+
 QStringList FolderEntries(const QString& folder)
 {
     return QDir(folder).entryList(

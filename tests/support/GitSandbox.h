@@ -45,6 +45,8 @@ QStringList TrackedFiles(const QString& repository);
 // The whole content of a file; the empty text when it cannot be read.
 QByteArray FileContent(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
+// Writes an executable shell script, such as a git that stands in for Git.
+void WriteScript(const QString& path, const QByteArray& script);
 // The names in a folder, hidden ones included, sorted.
 QStringList FolderEntries(const QString& folder);
 

@@ -127,7 +127,7 @@ void ravelock::winGitHub::CreateNewRepository()
         return;
     }
     Shell shell;
-    const auto gitFolder = GitFolderRefusal(shell, folder, gitFolderLine);
+    const auto gitFolder = GitFolderRefusal(shell, setting, gitFolderLine);
     if (!gitFolder) return;
     if (!gitFolder->empty()) {
         MessageBox(*gitFolder);
@@ -139,7 +139,7 @@ void ravelock::winGitHub::CreateNewRepository()
     // A folder without a .git becomes a repository of its own, even inside
     // another one's files.
     if (HoldsGitEntry(folder)) {
-        const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+        const auto state = RunCommandLine(shell, setting, stateLine, Shell::OutputModes::Separate);
         if (!state) return;
         if (state->exitCode != 0) {
             MessageBox("Git says:" + text::EndOfLine() + state->errors + state->output);
@@ -154,7 +154,7 @@ void ravelock::winGitHub::CreateNewRepository()
     WriteSponsorFile(folder, sponsorLink, SponsorFileMode::Keep);
     if (!WriteReadme(folder, *repositoryName)) return;
 
-    const auto result = RunCommandLine(shell, commandLine);
+    const auto result = RunCommandLine(shell, setting, commandLine);
     if (!result) return;
     MessageBox("Git says:" + text::EndOfLine() + result->output);
 }

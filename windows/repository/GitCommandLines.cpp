@@ -13,12 +13,13 @@ CommandInterpreter CommandInterpreter::Platform()
 
 CommandInterpreter CommandInterpreter::Posix()
 {
-    return {commandline::QuotePosix, commandline::RequireFitsPosix, "/dev/null", false};
+    return {commandline::QuotePosix, commandline::RequireFitsPosix, nullptr, "/dev/null", false};
 }
 
 CommandInterpreter CommandInterpreter::Cmd()
 {
-    return {commandline::QuoteCmd, commandline::RequireFitsCmd, "nul", true};
+    return {commandline::QuoteCmd, commandline::RequireFitsCmd, commandline::RequireCmdCanEnter,
+            "nul", true};
 }
 
 namespace {
@@ -58,6 +59,27 @@ std::string WholeLine(const CommandInterpreter& interpreter, const std::string& 
     return line;
 }
 
+bool IsNetworkFolder(const GitLineSetting& setting)
+{
+    return setting.interpreter.windowsPaths && setting.repoPath.starts_with("\\\\");
+}
+
+// Refuses a folder that the interpreter cannot enter, before anything is
+// written. A network folder is counted whole, though pushd enters it
+// through a drive: the few of them that cmd.exe could enter all the same
+// are refused too.
+void RequireCanEnter(const GitLineSetting& setting)
+{
+    if (setting.interpreter.requireCanEnter == nullptr) return;
+    try {
+        setting.interpreter.requireCanEnter(setting.repoPath);
+    } catch (const InvalidArgumentException& error) {
+        throw InvalidArgumentException(
+            "The chosen folder cannot be entered by the command interpreter that runs Git: " +
+            error.Message() + ". Please choose a folder with a shorter path and try again.");
+    }
+}
+
 // The commands run in the folder: after a change into it, and a switch to
 // its drive where it has one. cmd.exe enters a network folder only with
 // pushd, which maps a drive for it; popd removes that drive again whatever
@@ -65,9 +87,10 @@ std::string WholeLine(const CommandInterpreter& interpreter, const std::string& 
 std::string InFolder(const GitLineSetting& setting, const std::string& commands)
 {
     const CommandInterpreter& interpreter = setting.interpreter;
+    RequireCanEnter(setting);
     const std::string folder = QuoteText(interpreter, setting.repoPath, "The folder's path");
     if (!interpreter.windowsPaths) return "cd " + folder + " && " + commands;
-    if (setting.repoPath.starts_with("\\\\")) {
+    if (IsNetworkFolder(setting)) {
         return "pushd " + folder + " && " + commands + " && popd || (popd & exit 1)";
     }
     if (IsDriveDesignator(setting.driveLetter)) {
@@ -107,6 +130,11 @@ constexpr char kMainToMain[] = " refs/heads/main:refs/heads/main";
 std::string RemoteAddress(const std::string& userName, const std::string& repositoryName)
 {
     return std::string(maker::kGitHubBaseAddress) + userName + "/" + repositoryName + ".git";
+}
+
+std::string StartFolder(const GitLineSetting& setting)
+{
+    return IsNetworkFolder(setting) ? std::string() : setting.repoPath;
 }
 
 std::string RepositoryStateCommandLine(const GitLineSetting& setting)

@@ -10,6 +10,10 @@ struct CommandInterpreter {
     std::string (*quote)(const std::string& argument);
     // Raises when the interpreter cannot take the whole line.
     void (*requireFits)(const std::string& line);
+    // Raises when the interpreter cannot make the folder its current
+    // folder; none for an interpreter that enters any folder that the file
+    // layer reaches.
+    void (*requireCanEnter)(const std::string& folder);
     // The file that swallows output, for a redirection.
     const char* nullDevice;
     // Windows paths: a drive to make current first, or a network path
@@ -34,6 +38,13 @@ struct GitLineSetting {
     std::string driveLetter;
     std::string repoPath;
 };
+
+// The folder that the interpreter is started in (Shell::WorkingDirectory),
+// so that no Git command runs anywhere else even where the change into the
+// folder fails: the chosen folder itself, but none for a network folder
+// under cmd.exe, which cmd.exe cannot take as its current folder; there
+// pushd alone enters it.
+std::string StartFolder(const GitLineSetting& setting);
 
 // Prints on standard output, for ReadRepositoryState: whether the folder is
 // inside a working tree, its path inside it (empty at the top) and the Git

@@ -1,8 +1,10 @@
 #include "windows/repository/GitCommandRunner.h"
 
 #include "framework/runtime/DesktopApplication.h"
+#include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "framework/runtime/System.h"
+#include "framework/text/Text.h"
 #include "framework/ui/MessageBox.h"
 
 #include <utility>
@@ -34,13 +36,24 @@ const std::vector<std::string> kRepositoryVariables = {
 
 }  // namespace
 
-std::optional<GitRunResult> RunCommandLine(Shell& shell, const std::string& commandLine,
+std::optional<GitRunResult> RunCommandLine(Shell& shell, const GitLineSetting& setting,
+                                           const std::string& commandLine,
                                            Shell::OutputModes outputMode)
 {
     shell.ExecuteMode = Shell::ExecuteModes::Interactive;
     shell.OutputMode = outputMode;
     shell.UnsetVariables = kRepositoryVariables;
-    shell.Execute(commandLine);
+    shell.WorkingDirectory = StartFolder(setting);
+    try {
+        shell.Execute(commandLine);
+    } catch (const IOException& error) {
+        // The system's reason last, on a line of its own, as it words it.
+        MessageBox(
+            "Git could not be run in the chosen folder. Please check that the folder still "
+            "exists and that you may open it, then try again." +
+            text::EndOfLine() + text::EndOfLine() + error.Message());
+        return std::nullopt;
+    }
     // Each turn sleeps in DoEvents until something happens, the line's own
     // output and end included, so the wait costs no CPU.
     while (shell.IsRunning()) {

@@ -124,9 +124,10 @@ constexpr char kInGitFolder[] =
 
 }  // namespace
 
-std::optional<std::string> GitFolderRefusal(Shell& shell, const std::string& folder,
+std::optional<std::string> GitFolderRefusal(Shell& shell, const GitLineSetting& setting,
                                             const std::string& gitFolderLine)
 {
+    const std::string& folder = setting.repoPath;
     // Every folder on the way up counts, whatever Git finds from the folder:
     // a .git of the folder's own hides the Git folder around it from Git,
     // and so does a repository that Git will not read, such as another
@@ -137,7 +138,7 @@ std::optional<std::string> GitFolderRefusal(Shell& shell, const std::string& fol
     if (HoldsGitEntry(folder)) return std::string();
     // Git reaches the folder through any link on its path, and so finds a Git
     // folder that the path alone does not show.
-    const auto answer = RunCommandLine(shell, gitFolderLine, Shell::OutputModes::Separate);
+    const auto answer = RunCommandLine(shell, setting, gitFolderLine, Shell::OutputModes::Separate);
     if (!answer) return std::nullopt;
     std::string_view output = answer->output;
     return answer->exitCode == 0 && TakeLine(output) == "true" ? kInGitFolder : std::string();

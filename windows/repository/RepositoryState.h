@@ -7,6 +7,7 @@
 #include <vector>
 
 class Shell;
+struct GitLineSetting;
 
 struct RepositoryState {
     // Whether Git works on the folder itself: the folder is the top of the
@@ -42,9 +43,9 @@ bool HoldsGitEntry(const std::string& folder);
 // would publish Git's own files, its settings among them, files written
 // there would damage the repository, and Git would take a repository made
 // in the Git folder itself for the Git folder's from then on.
-// gitFolderLine is GitFolderCommandLine's, run on the shell when the folder
-// holds no .git.
-std::optional<std::string> GitFolderRefusal(Shell& shell, const std::string& folder,
+// gitFolderLine is GitFolderCommandLine's, run on the shell in the
+// setting's folder when that holds no .git.
+std::optional<std::string> GitFolderRefusal(Shell& shell, const GitLineSetting& setting,
                                             const std::string& gitFolderLine);
 
 // Why neither operation may stage anything in the folder's repository, then

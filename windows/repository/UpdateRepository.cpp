@@ -71,13 +71,13 @@ void ravelock::winGitHub::UpdateRepository()
         MessageBox(error.Message());
         return;
     }
-    const auto gitFolder = GitFolderRefusal(shell, folder, gitFolderLine);
+    const auto gitFolder = GitFolderRefusal(shell, setting, gitFolderLine);
     if (!gitFolder) return;
     if (!gitFolder->empty() || !HoldsGitEntry(folder)) {
         MessageBox(gitFolder->empty() ? kNotRepositoryTop : *gitFolder);
         return;
     }
-    const auto state = RunCommandLine(shell, stateLine, Shell::OutputModes::Separate);
+    const auto state = RunCommandLine(shell, setting, stateLine, Shell::OutputModes::Separate);
     if (!state) return;
     if (state->exitCode != 0) {
         MessageBox(kFailed + state->errors + state->output);
@@ -90,7 +90,7 @@ void ravelock::winGitHub::UpdateRepository()
     }
     WriteSponsorFile(folder, sponsorLink, SponsorFileMode::Rewrite);
 
-    const auto result = RunCommandLine(shell, updateLine);
+    const auto result = RunCommandLine(shell, setting, updateLine);
     if (!result) return;
     // A rejected push must not read as a success.
     MessageBox((result->exitCode == 0 ? "Git update completed: " : kFailed) + result->output);

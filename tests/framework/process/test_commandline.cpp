@@ -105,28 +105,65 @@ private slots:
     }
 
     // cmd.exe reads at most 8191 characters of its command line, which
-    // holds the line inside what Shell adds: cmd.exe /d /v:off /s /c "…",
-    // 26 characters. A character beyond the Basic Multilingual Plane counts
-    // twice, as Windows counts it in UTF-16.
+    // holds the line inside what Shell starts it with: "cmd.exe" /d /v:off
+    // /s /c "…", 28 characters (here, where cmd.exe is only counted, by
+    // its name). A character beyond the Basic Multilingual Plane counts
+    // twice, as Windows counts it in UTF-16. That Shell starts cmd.exe
+    // with exactly that line is tests/platform-windows/test_shell_windows.cpp's.
     void cmdLineLength_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("8165 characters") << QString(8165, 'a') << true;
-        QTest::newRow("8166 characters") << QString(8166, 'a') << false;
-        QTest::newRow("8165 in UTF-16") << QString("🎉").repeated(4082) + "a" << true;
-        QTest::newRow("8166 in UTF-16") << QString("🎉").repeated(4083) << false;
-        QTest::newRow("8165 not in ASCII") << QString("日").repeated(8165) << true;
+        QTest::newRow("8163 characters") << QString(8163, 'a') << true;
+        QTest::newRow("8164 characters") << QString(8164, 'a') << false;
+        QTest::newRow("8163 in UTF-16") << QString("🎉").repeated(4081) + "a" << true;
+        QTest::newRow("8164 in UTF-16") << QString("🎉").repeated(4082) << false;
+        QTest::newRow("8163 not in ASCII") << QString("日").repeated(8163) << true;
     }
     void cmdLineLength()
     {
         QFETCH(QString, line);
         QFETCH(bool, fits);
+        QCOMPARE(QString::fromStdString(commandline::CmdCommandLine(line.toStdString())),
+                 "\"cmd.exe\" /d /v:off /s /c \"" + line + '"');
         if (fits) {
             commandline::RequireFitsCmd(line.toStdString());
         } else {
             QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
                                      commandline::RequireFitsCmd(line.toStdString()));
+        }
+    }
+
+    // cmd.exe's current folder takes at most 258 characters, counted as
+    // Windows counts them and without the backslash that ends a drive's
+    // root.
+    void cmdFolderLength_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("enters");
+        const QString base = "C:\\" + QString(249, 'a');
+        QTest::newRow("258 characters") << base + "\\bbbbb" << true;
+        QTest::newRow("259 characters") << base + "\\bbbbbb" << false;
+        QTest::newRow("258 characters and a backslash") << base + "\\bbbbb\\" << true;
+        QTest::newRow("258 characters, one beyond the Basic Multilingual Plane")
+            << base + "\\bbb🎉" << true;
+        QTest::newRow("259 characters, one beyond the Basic Multilingual Plane")
+            << base + "\\bbbb🎉" << false;
+        QTest::newRow("258 characters not in ASCII")
+            << "C:\\" + QString("日").repeated(255) << true;
+        QTest::newRow("a drive's root") << "C:\\" << true;
+        QTest::newRow("a network folder, counted whole")
+            << "\\\\server\\share\\" + QString(244, 'a') << false;
+    }
+    void cmdFolderLength()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, enters);
+        if (enters) {
+            commandline::RequireCmdCanEnter(folder.toStdString());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
+                                     commandline::RequireCmdCanEnter(folder.toStdString()));
         }
     }
 

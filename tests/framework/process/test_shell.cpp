@@ -10,9 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -163,6 +165,27 @@ private slots:
         QCOMPARE(shown, printed.repeated(shown.size() / printed.size()));
         QCOMPARE(match.captured(1).remove(',').toLongLong() + shown.count('\n'), lines);
         QCOMPARE(match.captured(2), QString::number(double(bytes - shown.size()) / 1e6, 'f', 1));
+    }
+
+    // The line runs in the working folder, whatever the program's current
+    // one; in one that cannot be entered it does not run at all.
+    void workingDirectory()
+    {
+        QTemporaryDir current;
+        QTemporaryDir folder;
+        const QString oldCurrent = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
+        QVERIFY(QDir::setCurrent(current.path()));
+        Shell shell;
+        shell.WorkingDirectory = folder.path().toStdString();
+        QCOMPARE(Run(shell, "pwd"), folder.path().toUtf8() + '\n');
+
+        const std::string missing = folder.filePath("missing").toStdString();
+        shell.WorkingDirectory = missing;
+        QVERIFY_THROWS_EXCEPTION(IOException, shell.Execute("echo ran > ran"));
+        QVERIFY(!shell.IsRunning());
+        QVERIFY(QDir(current.path()).isEmpty());
+        QVERIFY(QDir(folder.path()).isEmpty());
     }
 
     // Noticed without the event loop's help, so the program's wait makes no

@@ -30,8 +30,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("found");
         // In the table, "cwd" is the current folder, which holds a program,
-        // "plain" a folder with a file that may not be run, "bin" and
-        // "later" folders with the program.
+        // "plain" a folder with a file that may not be run, "named" a folder
+        // with a folder of the program's name, "bin" and "later" folders
+        // with the program.
         QTest::newRow("first absolute entry") << "<bin>:<later>"
                                               << "bin";
         QTest::newRow("empty entry skipped") << ":<later>"
@@ -44,6 +45,8 @@ private slots:
                                                 << "later";
         QTest::newRow("not executable skipped") << "<plain>:<later>"
                                                 << "later";
+        QTest::newRow("folder of the name skipped") << "<named>:<later>"
+                                                    << "later";
         QTest::newRow("none") << ".::cwd"
                               << "";
     }
@@ -52,7 +55,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, found);
         QTemporaryDir root;
-        for (const char* folder : {"cwd/cwd", "plain", "bin", "later"}) {
+        for (const char* folder : {"cwd/cwd", "plain", "named/tool", "bin", "later"}) {
             QVERIFY(QDir(root.path()).mkpath(folder));
         }
         MakeProgram(root.filePath("cwd/tool"));
@@ -60,7 +63,7 @@ private slots:
         MakeProgram(root.filePath("plain/tool"), false);
         MakeProgram(root.filePath("bin/tool"));
         MakeProgram(root.filePath("later/tool"));
-        for (const char* folder : {"plain", "bin", "later"}) {
+        for (const char* folder : {"plain", "named", "bin", "later"}) {
             path.replace(QString("<%1>").arg(folder), root.filePath(folder));
         }
         const QByteArray oldPath = qgetenv("PATH");

@@ -241,6 +241,18 @@ private slots:
             << Line::NewRepository << true << "C:\\p\nq"
             << "https://github.com/a/b.git"
             << "The folder's path cannot be passed to Git: " + lineBreak + change;
+        const QString tooLong =
+            "The chosen folder cannot be entered by the command interpreter "
+            "that runs Git: its path is 259 characters long, and cmd.exe "
+            "enters a folder of at most 258. Please choose a folder with a "
+            "shorter path and try again.";
+        const QString longFolder = "C:\\" + QString(256, 'p');
+        QTest::newRow("a folder longer than cmd.exe enters, state")
+            << Line::State << true << longFolder << "" << tooLong;
+        QTest::newRow("a folder longer than cmd.exe enters, update")
+            << Line::Update << true << longFolder << "c" << tooLong;
+        QTest::newRow("a folder longer than cmd.exe enters, new repository")
+            << Line::NewRepository << true << longFolder << "https://github.com/a/b.git" << tooLong;
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
@@ -249,7 +261,7 @@ private slots:
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"
             << "The folder's path and the names are too long for one command line: the command "
-               "line would be 30847 characters long, and cmd.exe takes at most 8191. Please "
+               "line would be 30849 characters long, and cmd.exe takes at most 8191. Please "
                "shorten them and try again.";
     }
 
@@ -267,17 +279,54 @@ private slots:
     void textsThatCanBeCarried_data()
     {
         QTest::addColumn<bool>("cmd");
+        QTest::addColumn<QString>("repoPath");
         QTest::addColumn<QString>("comment");
-        QTest::newRow("line breaks, posix") << false << "first line\r\nsecond line\n";
+        QTest::newRow("line breaks, posix") << false << "C:\\p"
+                                            << "first line\r\nsecond line\n";
         QTest::newRow("every other control character, cmd")
-            << true << QString::fromLatin1("\x01\t\x1b\x7f") + QChar(0x85) + QChar(0x2028);
+            << true << "C:\\p"
+            << QString::fromLatin1("\x01\t\x1b\x7f") + QChar(0x85) + QChar(0x2028);
+        QTest::newRow("the longest folder that cmd.exe enters")
+            << true << "C:\\" + QString(255, 'p') << "c";
+        QTest::newRow("a folder longer than cmd.exe enters, posix")
+            << false << "/" + QString(300, 'p') << "c";
     }
 
     void textsThatCanBeCarried()
     {
         QFETCH(bool, cmd);
+        QFETCH(QString, repoPath);
         QFETCH(QString, comment);
-        QCOMPARE(Refusal(Line::Update, cmd, "C:\\p", comment), QString());
+        QCOMPARE(Refusal(Line::Update, cmd, repoPath, comment), QString());
+    }
+
+    // The interpreter starts in the chosen folder, so that no Git command
+    // can run anywhere else; cmd.exe cannot start in a network folder, into
+    // which pushd alone leads.
+    void startFolder_data()
+    {
+        QTest::addColumn<bool>("cmd");
+        QTest::addColumn<QString>("repoPath");
+        QTest::addColumn<QString>("startFolder");
+        QTest::newRow("posix") << false << "/home/me/p q"
+                               << "/home/me/p q";
+        QTest::newRow("posix, a network-like path") << false << "\\\\server\\share"
+                                                    << "\\\\server\\share";
+        QTest::newRow("cmd, drive") << true << "C:\\p q"
+                                    << "C:\\p q";
+        QTest::newRow("cmd, a drive's root") << true << "D:\\"
+                                             << "D:\\";
+        QTest::newRow("cmd, network folder") << true << "\\\\server\\share\\p" << QString();
+    }
+
+    void startFolder()
+    {
+        QFETCH(bool, cmd);
+        QFETCH(QString, repoPath);
+        QFETCH(QString, startFolder);
+        const GitLineSetting setting{Interpreter(cmd), GitProgram(cmd),
+                                     repoPath.left(2).toStdString(), repoPath.toStdString()};
+        QCOMPARE(QString::fromStdString(StartFolder(setting)), startFolder);
     }
 
     // cmd.exe counts the characters of a line as Windows does, in UTF-16
@@ -296,9 +345,9 @@ private slots:
     {
         QFETCH(QString, unit);
         QFETCH(int, unitLength);
-        // Shell runs the line as cmd.exe /d /v:off /s /c "…", 26 characters more.
+        // Shell runs the line as "cmd.exe" /d /v:off /s /c "…", 28 characters more.
         const int emptyLine =
-            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1 + 26;
+            static_cast<int>(Compose(Line::Update, true, "C:", "C:\\p", "x").size()) - 1 + 28;
         const int room = (8191 - emptyLine) / unitLength;
         const QString fits =
             QString(8191 - emptyLine - room * unitLength, 'x') + unit.repeated(room);

@@ -8,9 +8,11 @@
 
 #include <optional>
 
+#include "framework/runtime/System.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
+#include "support/ScopedSettings.h"
 #include "windows/repository/winGitHub.h"
 
 namespace {
@@ -296,16 +298,23 @@ private slots:
         QCOMPARE(GitOutput(folder, {"show", "HEAD:README.md"}), readme);
     }
 
-    // The chosen folder is gone, so the sponsor folder cannot be made there.
+    // The chosen folder goes once Git has been asked about it, so the sponsor
+    // folder cannot be made there.
     void failureHidesTheWorkingLabelBeforeItsReport()
     {
         const QString folder = sandbox->createFolder("project");
+        QVERIFY(QDir().mkpath(sandbox->root() + "/removing"));
+        WriteScript(sandbox->root() + "/removing/git",
+                    "'" + QByteArray::fromStdString(System::FindProgram("git")) +
+                        "' \"$@\"\nstatus=$?\nrm -rf \"$PWD\"\nexit $status\n");
+        const ScopedVariable path("PATH",
+                                  (sandbox->root() + "/removing:").toUtf8() + qgetenv("PATH"));
         window->chooseFolder(folder);
-        QVERIFY(QDir(folder).removeRecursively());
         fillFields();
         window->setSponsor(true, "https://sponsor.example/alice");
 
         for (int press = 1; press <= 2; ++press) {
+            QVERIFY(QDir().mkpath(folder));
             const ClickResult result = window->click("btnCreateRepo");
             QVERIFY2(result.showedOne("An exception of class IOException was not handled."),
                      qPrintable(result.shown()));

@@ -72,15 +72,23 @@ private slots:
     void updateRefusesAFolderWithoutItsOwnRepository_data()
     {
         QTest::addColumn<Surroundings>("surroundings");
-        QTest::newRow("inside another repository") << Surroundings::EnclosingRepository;
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("inside another repository")
+            << Surroundings::EnclosingRepository << QString(kNotRepositoryTop);
         QTest::newRow("an empty .git folder inside another repository")
-            << Surroundings::EmptyGitFolder;
-        QTest::newRow("removed after it was chosen") << Surroundings::FolderRemoved;
+            << Surroundings::EmptyGitFolder << QString(kNotRepositoryTop);
+        // Git is asked whether the folder lies in a Git folder, in it.
+        QTest::newRow("removed after it was chosen")
+            << Surroundings::FolderRemoved
+            << QString(
+                   "Git could not be run in the chosen folder. Please check that the folder "
+                   "still exists and that you may open it, then try again.\n\n");
     }
 
     void updateRefusesAFolderWithoutItsOwnRepository()
     {
         QFETCH(Surroundings, surroundings);
+        QFETCH(QString, refusal);
         const QString outer = sandbox->createFolder("outer", {{"kept.txt", "kept\n"}});
         const QString folder = outer + "/project";
         WriteFile(folder + "/hello.txt", "hello\n");
@@ -98,7 +106,7 @@ private slots:
         window->setSponsor(true, kSponsorLink);
 
         const ClickResult result = window->click("btnUpdateRepo");
-        QCOMPARE(result.messages, QStringList{kNotRepositoryTop});
+        QVERIFY2(result.showedOne(refusal), qPrintable(result.shown()));
         QCOMPARE(result.workingShown, QList<bool>{true});
         QVERIFY(!window->working());
         QCOMPARE(RepositoryState(outer), before);

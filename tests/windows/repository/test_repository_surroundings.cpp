@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include "framework/runtime/System.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"
 #include "support/ScopedSettings.h"
@@ -17,13 +18,6 @@ QByteArray Snapshot(const QString& repository)
 {
     return GitOutput(repository, {"for-each-ref"}) +
            RunGit(repository, {"ls-files", "--stage"}).output;
-}
-
-// Writes an executable script.
-void WriteScript(const QString& path, const QByteArray& script)
-{
-    WriteFile(path, "#!/bin/sh\n" + script);
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
 
 }  // namespace
@@ -386,6 +380,36 @@ private slots:
         }
         QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
         QVERIFY(!QFile::exists(marker));
+    }
+
+    // Git runs in the chosen folder only. Once the folder can no longer be
+    // entered (here it is moved away while its state is read), the line is
+    // not started at all, and the user is told why.
+    void aFolderThatCannotBeEnteredRunsNothing()
+    {
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        WriteFile(folder + "/hello.txt", "mine\n");
+        const QString moved = folder + "-moved";
+        QVERIFY(QDir().mkpath(sandbox->root() + "/moving"));
+        WriteScript(sandbox->root() + "/moving/git",
+                    "[ \"$1\" = rev-parse ] && mv \"$PWD\" '" + moved.toUtf8() + "'\nexec '" +
+                        QByteArray::fromStdString(System::FindProgram("git")) + "' \"$@\"\n");
+        const QString remote = sandbox->remotePath("alice", "demo");
+        const QByteArray before = Snapshot(folder) + Snapshot(remote);
+        ClickResult result;
+        {
+            const ScopedVariable path("PATH",
+                                      (sandbox->root() + "/moving:").toUtf8() + qgetenv("PATH"));
+            window->chooseFolder(folder);
+            fillFields();
+            result = window->click("btnUpdateRepo");
+        }
+        QVERIFY2(result.showedOne("Git could not be run in the chosen folder. "),
+                 qPrintable(result.shown()));
+        QVERIFY(!window->working());
+        QVERIFY(!QFile::exists(folder));
+        QCOMPARE(Snapshot(moved) + Snapshot(remote), before);
     }
 
     void noGitOnThePathIsSaid()
