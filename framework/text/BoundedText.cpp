@@ -1,5 +1,6 @@
 #include "framework/text/BoundedText.h"
 
+#include "framework/runtime/Exceptions.h"
 #include "framework/text/Text.h"
 #include "framework/text/private/QtBridge.h"
 
@@ -39,7 +40,14 @@ std::string LeftOutNote(std::uint64_t bytes, std::uint64_t lines)
 
 }  // namespace
 
-BoundedText::BoundedText(Limits limits) : limits_(limits) {}
+BoundedText::BoundedText(Limits limits) : limits_(limits)
+{
+    // A cut text keeps a part at either end of what outgrew the whole: two
+    // parts larger than the whole would read past its end.
+    if (limits.part > limits.longestWhole / 2) {
+        throw InvalidArgumentException("A bounded text's part is larger than half its whole.");
+    }
+}
 
 void BoundedText::Append(std::string_view bytes)
 {

@@ -17,7 +17,8 @@ public:
         // A text up to this many bytes is kept whole.
         std::size_t longestWhole;
         // A longer one keeps its beginning and its end, each this long;
-        // at most half of longestWhole.
+        // at most half of longestWhole (the constructor raises
+        // InvalidArgumentException otherwise).
         std::size_t part;
         // How far a part may stop short of its length to end at a line end.
         std::size_t lineSearch;

@@ -67,6 +67,10 @@ int main(int argc, char** argv)
         std::ofstream("oem.txt", std::ios::binary) << "Gr\x81\xE1"
                                                       "e\r\nGrüße\r\n";
         Expect("a line in the OEM code page", Run("type oem.txt"), "Grüße\r\nGrüße\r\n");
+        // The last line has no line end, and is decoded all the same.
+        std::ofstream("oem.txt", std::ios::binary) << "Grüße\r\nGr\x81\xE1"
+                                                      "e";
+        Expect("a last line in the OEM code page", Run("type oem.txt"), "Grüße\r\nGrüße");
         DeleteFileW(L"oem.txt");
     } else {
         std::printf("SKIP  the OEM code page is %u\n", oem);

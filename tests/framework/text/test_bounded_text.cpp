@@ -4,6 +4,8 @@
 // however it is appended.
 #include "framework/text/BoundedText.h"
 
+#include "framework/runtime/Exceptions.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -71,6 +73,36 @@ private slots:
     // Megabytes appended in pieces that cut characters apart: the memory
     // held stays bounded, the text is the one appended at once, and the
     // note counts exactly what it leaves out.
+    // Two parts that outgrow the whole would be read past the text's end
+    // once it is cut.
+    void limitsWhosePartsOutgrowTheWholeAreRefused_data()
+    {
+        QTest::addColumn<int>("longestWhole");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("half") << 24 << 12 << true;
+        QTest::newRow("more than half") << 24 << 13 << false;
+        QTest::newRow("more than the whole") << 8 << 24 << false;
+    }
+
+    void limitsWhosePartsOutgrowTheWholeAreRefused()
+    {
+        QFETCH(int, longestWhole);
+        QFETCH(int, part);
+        QFETCH(bool, taken);
+        const BoundedText::Limits limits{static_cast<std::size_t>(longestWhole),
+                                         static_cast<std::size_t>(part), 4};
+        bool refused = false;
+        try {
+            const std::string kept = AppendedInPieces(limits, QByteArray(40, 'x'), 40);
+            QCOMPARE(QString::fromStdString(kept),
+                     QString(part, 'x') + "\n[... 0.0 MB left out ...]\n" + QString(part, 'x'));
+        } catch (const InvalidArgumentException&) {
+            refused = true;
+        }
+        QCOMPARE(refused, !taken);
+    }
+
     void megabytesInPieces()
     {
         const QByteArray line = "Ärger 日本語 🎉 one more line\n";
