@@ -23,11 +23,11 @@
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
 #include "framework/runtime/Exceptions.h"
+#include "support/ExactBytes.h"
 #include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"
 
 using CreateMode = TextOutputStream::CreateMode;
-Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
 
@@ -171,30 +171,8 @@ class TestFilesWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesExactBytes_data()
-    {
-        QTest::addColumn<CreateMode>("mode");
-        QTest::addColumn<QByteArray>("before");
-        QTest::newRow("exclusive, new file") << CreateMode::Exclusive << QByteArray();
-        QTest::newRow("atomic replace over a longer file")
-            << CreateMode::AtomicReplace << QByteArray("a much longer old text\r\n");
-        QTest::newRow("atomic replace, new file") << CreateMode::AtomicReplace << QByteArray();
-    }
-    void writesExactBytes()
-    {
-        QFETCH(CreateMode, mode);
-        QFETCH(QByteArray, before);
-        QTemporaryDir folder;
-        const QString path = folder.filePath("FUNDING.yml");
-        if (!before.isNull()) WriteFile(path, before);
-        auto stream = Create(path, mode);
-        stream->Write("custom: [\"Ärger 🎉\"]");
-        stream->WriteLine("");
-        stream->WriteLine("# 日本語");
-        stream->Close();
-        QCOMPARE(FileContent(path), QByteArray("custom: [\"Ärger 🎉\"]\r\n# 日本語\r\n"));
-        QCOMPARE(FolderEntries(folder.path()), QStringList{"FUNDING.yml"});
-    }
+    void writesExactBytes_data() { ExactBytesRows(); }
+    void writesExactBytes() { CheckExactBytes(); }
 
     // A new file never takes the place of anything: the name's owner stays.
     void exclusiveRefusesAnExistingName_data()

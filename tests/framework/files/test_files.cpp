@@ -15,12 +15,12 @@
 #include <cstring>
 #include <optional>
 
+#include "support/ExactBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"
 
 using CreateMode = TextOutputStream::CreateMode;
-Q_DECLARE_METATYPE(CreateMode)
 
 namespace {
 
@@ -45,33 +45,8 @@ class TestFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesExactBytes_data()
-    {
-        QTest::addColumn<CreateMode>("mode");
-        QTest::addColumn<QByteArray>("before");
-        QTest::newRow("exclusive, new file") << CreateMode::Exclusive << QByteArray();
-        QTest::newRow("atomic replace over a longer file")
-            << CreateMode::AtomicReplace << QByteArray("a much longer old text\n");
-        QTest::newRow("atomic replace, new file") << CreateMode::AtomicReplace << QByteArray();
-    }
-    void writesExactBytes()
-    {
-        QFETCH(CreateMode, mode);
-        QFETCH(QByteArray, before);
-        QTemporaryDir folder;
-        const QString path = folder.filePath("FUNDING.yml");
-        if (!before.isNull()) {
-            WriteFile(path, before);
-        }
-        auto stream = TextOutputStream::Create(FolderItem(path.toStdString()), mode);
-        stream->Write("custom: [\"Ärger 🎉\"]");
-        stream->WriteLine("");
-        stream->WriteLine("# 日本語");
-        stream->Close();
-        QCOMPARE(FileContent(path), QByteArray("custom: [\"Ärger 🎉\"]\n# 日本語\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"FUNDING.yml"});
-    }
+    void writesExactBytes_data() { ExactBytesRows(); }
+    void writesExactBytes() { CheckExactBytes(); }
 
     void droppedExclusiveStreamKeepsItsText()
     {
