@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "framework/base/Text.h"
 #include "framework/runtime/Runtime.h"
 #include "framework/runtime/System.h"
-#include "framework/text/Text.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/private/QtSide.h"

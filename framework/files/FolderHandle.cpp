@@ -1,6 +1,6 @@
 #include "framework/files/private/FolderHandle.h"
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 
 void FolderHandle::RaiseLinkRefused(const std::string& name)
 {

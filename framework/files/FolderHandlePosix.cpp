@@ -1,8 +1,8 @@
 // Folder and file handles on POSIX systems: every name is taken relative to
 // an open folder, with O_NOFOLLOW where no link may be followed.
 #ifndef _WIN32
+#include "framework/base/Exceptions.h"
 #include "framework/files/private/FolderHandle.h"
-#include "framework/runtime/Exceptions.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,9 +4,9 @@
 // as itself (FILE_FLAG_OPEN_REPARSE_POINT) and refused when it is a reparse
 // point: a symbolic link, a junction or any other.
 #ifdef _WIN32
+#include "framework/base/Exceptions.h"
 #include "framework/files/private/FolderHandle.h"
 #include "framework/files/private/TransientRetry.h"
-#include "framework/runtime/Exceptions.h"
 
 #include <QString>
 

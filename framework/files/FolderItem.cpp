@@ -1,7 +1,7 @@
 #include "framework/files/FolderItem.h"
 
+#include "framework/base/Exceptions.h"
 #include "framework/files/private/FolderHandle.h"
-#include "framework/runtime/Exceptions.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "framework/files/TextOutputStream.h"
 
+#include "framework/base/Exceptions.h"
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/private/FolderHandle.h"
-#include "framework/runtime/Exceptions.h"
-#include "framework/text/Text.h"
 
 #include <cerrno>
 #include <cstring>

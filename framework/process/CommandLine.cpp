@@ -1,7 +1,7 @@
 #include "framework/process/CommandLine.h"
 
-#include "framework/runtime/Exceptions.h"
-#include "framework/text/Text.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/Text.h"
 
 #include <QString>
 

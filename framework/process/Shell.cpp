@@ -1,10 +1,10 @@
 #include "framework/process/Shell.h"
 
+#include "framework/base/BoundedText.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/LineDecoder.h"
+#include "framework/loop/Quit.h"
 #include "framework/process/CommandLine.h"
-#include "framework/runtime/Exceptions.h"
-#include "framework/runtime/Runtime.h"
-#include "framework/text/BoundedText.h"
-#include "framework/text/LineDecoder.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

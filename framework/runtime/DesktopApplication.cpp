@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include "framework/base/Exceptions.h"
+#include "framework/base/private/QtBridge.h"
 #include "framework/files/FolderItem.h"
-#include "framework/runtime/ApplicationLifetime.h"
-#include "framework/runtime/Exceptions.h"
-#include "framework/runtime/Runtime.h"
-#include "framework/text/private/QtBridge.h"
+#include "framework/loop/Quit.h"
+#include "framework/runtime/private/ApplicationLifetime.h"
 
 namespace {
 

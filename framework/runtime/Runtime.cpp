@@ -12,13 +12,14 @@
 #include <cxxabi.h>
 #endif
 
-#include "framework/runtime/ApplicationLifetime.h"
-#include "framework/runtime/IdleRelease.h"
+#include "framework/loop/private/IdleRelease.h"
+#include "framework/loop/private/LoopState.h"
 #include "framework/runtime/private/ApplicationIcon.h"
+#include "framework/runtime/private/ApplicationLifetime.h"
 #include "framework/runtime/private/FontPreload.h"
 #include "framework/runtime/private/ProgramStyle.h"
 #include "framework/ui/MessageBox.h"
-#include "framework/ui/WindowRegistry.h"
+#include "framework/ui/private/WindowRegistry.h"
 
 namespace {
 
@@ -28,11 +29,8 @@ const QString kApplicationIcon = QStringLiteral(":/ApplicationIcon.ico");
 struct RuntimeState {
     QApplication* application = nullptr;
     int argc = 0;
-    ExceptionHandlingCallback callback = CallFunctionWithExceptionHandling;
     bool loopStarted = false;
     bool startupFailed = false;
-    bool quitRequested = false;
-    int exitCode = 0;
 };
 
 RuntimeState& State()
@@ -75,6 +73,8 @@ void RuntimeInit(int argc, char** argv)
     RuntimeState& state = State();
     state = RuntimeState{};
     state.argc = argc;
+    ResetProgramCalls(UnhandledException);
+    ResetQuit();
     {
         // Fonts are read while the application object connects to the
         // display; the font look-up below finds them read.
@@ -97,21 +97,6 @@ void RuntimeInit(int argc, char** argv)
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-std::exception_ptr CallFunctionWithExceptionHandling(RuntimeRoutine routine, void* argument)
-{
-    try {
-        routine(argument);
-        return nullptr;
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-
-void RuntimeSetExceptionCallback(ExceptionHandlingCallback callback)
-{
-    State().callback = callback;
-}
-
 // The switches below select behaviour that Qt 6 has built in or that this
 // framework does not offer; they are accepted so that start-up reads the same
 // on every platform.
@@ -129,22 +114,9 @@ void RunFrameworkInitialization(void (*lateStartup)())
 void RuntimeRun()
 {
     RuntimeState& state = State();
-    if (state.startupFailed || state.quitRequested) return;
+    if (state.startupFailed || RuntimeQuitting()) return;
     state.loopStarted = true;
     QApplication::exec();
-}
-
-void RuntimeQuit(int exitCode)
-{
-    RuntimeState& state = State();
-    state.exitCode = exitCode;
-    state.quitRequested = true;
-    QCoreApplication::exit(exitCode);
-}
-
-bool RuntimeQuitting()
-{
-    return State().quitRequested;
 }
 
 void UnhandledException(std::exception_ptr exception)
@@ -161,14 +133,5 @@ int RuntimeShutdown()
     DestroyAppObject();
     delete state.application;
     state.application = nullptr;
-    return state.startupFailed ? 1 : state.exitCode;
-}
-
-void RuntimeInvokeRoutine(RuntimeRoutine routine, void* argument)
-{
-    // The report waits in a loop of its own while its caller, such as a
-    // window that is closing, is still under way: what program code let go
-    // of stays held until the caller has returned.
-    ProgramCodeScope running;
-    if (auto exception = State().callback(routine, argument)) UnhandledException(exception);
+    return state.startupFailed ? 1 : QuitExitCode();
 }

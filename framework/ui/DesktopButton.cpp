@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/private/QtBridge.h"
 #include "framework/ui/private/ControlEvents.h"
+#include "framework/ui/private/PropertySetters.h"
 #include "framework/ui/private/QtSide.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 
-#include "framework/runtime/Exceptions.h"
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/ui/private/PropertySetters.h"
 #include "framework/ui/private/QtSide.h"
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <QPlainTextEdit>
 
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/ui/private/PropertySetters.h"
 #include "framework/ui/private/QtSide.h"
+#include "framework/ui/private/WidgetLook.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 
 #include <limits>
 
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/ui/private/PropertySetters.h"
 #include "framework/ui/private/QtSide.h"
+#include "framework/ui/private/WidgetLook.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <QPointer>
 #include <cmath>
 
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/ui/private/PropertySetters.h"
 #include "framework/ui/private/QtSide.h"
+#include "framework/ui/private/WidgetLook.h"
 
 struct DesktopUIControl::Impl {
     QPointer<QWidget> widget;

@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/runtime/Runtime.h"
-#include "framework/text/private/QtBridge.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/loop/ProgramCalls.h"
+#include "framework/loop/Quit.h"
 #include "framework/ui/DesktopMenuBar.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopUIControl.h"
-#include "framework/ui/WindowRegistry.h"
 #include "framework/ui/private/EditCommands.h"
 #include "framework/ui/private/QtSide.h"
 #include "framework/ui/private/WindowFrame.h"
 #include "framework/ui/private/WindowMenus.h"
+#include "framework/ui/private/WindowRegistry.h"
 
 struct DesktopWindow::Impl {
     explicit Impl(DesktopWindow& owner)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 #include "framework/ui/Color.h"
 #include "framework/ui/Properties.h"
 

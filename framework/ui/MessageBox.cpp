@@ -11,9 +11,9 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-#include "framework/text/BoundedText.h"
-#include "framework/text/Text.h"
-#include "framework/text/private/QtBridge.h"
+#include "framework/base/BoundedText.h"
+#include "framework/base/Text.h"
+#include "framework/base/private/QtBridge.h"
 
 #include <cmath>
 #include <optional>

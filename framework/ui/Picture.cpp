@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "framework/text/private/QtBridge.h"
+#include "framework/base/private/QtBridge.h"
 #include "framework/ui/private/QtSide.h"
 
 struct Picture::Pixels {

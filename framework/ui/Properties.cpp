@@ -1,6 +1,6 @@
 #include "framework/ui/Properties.h"
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 
 void SetProperties(PropertyTarget& target, const PropertyList& properties)
 {

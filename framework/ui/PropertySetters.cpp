@@ -1,6 +1,6 @@
-#include "framework/ui/PropertySetters.h"
+#include "framework/ui/private/PropertySetters.h"
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 
 bool AcceptIgnoredKey(const IgnoredKeys& keys, const std::string& key, const PropertyValue& value)
 {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "framework/base/private/QtBridge.h"
 #include "framework/files/FolderItem.h"
-#include "framework/text/private/QtBridge.h"
 
 std::shared_ptr<FolderItem> SelectFolderDialog::ShowModal()
 {

@@ -8,8 +8,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "framework/text/private/QtBridge.h"
-#include "framework/ui/PropertySetters.h"
+#include "framework/base/private/QtBridge.h"
+#include "framework/ui/private/PropertySetters.h"
+#include "framework/ui/private/WidgetLook.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/text/private/QtBridge.h"
+#include "framework/base/private/QtBridge.h"
 #include "framework/ui/DesktopMenuBar.h"
 #include "framework/ui/DesktopMenuItem.h"
 

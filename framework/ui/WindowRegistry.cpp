@@ -1,9 +1,9 @@
-#include "framework/ui/WindowRegistry.h"
+#include "framework/ui/private/WindowRegistry.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "framework/runtime/IdleRelease.h"
+#include "framework/loop/private/IdleRelease.h"
 #include "framework/ui/DesktopWindow.h"
 
 namespace window_registry {

@@ -4,7 +4,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "support/ModalDialogs.h"
 

@@ -20,9 +20,9 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/base/Exceptions.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
-#include "framework/runtime/Exceptions.h"
 #include "support/ExactBytes.h"
 #include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "framework/base/Exceptions.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
-#include "framework/runtime/Exceptions.h"
 
 namespace {
 

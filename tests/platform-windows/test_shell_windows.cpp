@@ -21,9 +21,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "framework/base/Exceptions.h"
 #include "framework/process/CommandLine.h"
 #include "framework/process/Shell.h"
-#include "framework/runtime/Exceptions.h"
 #include "support/GitSandbox.h"
 #include "support/ScopedSettings.h"
 

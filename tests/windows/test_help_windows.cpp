@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "app/ProgramVersion.h"
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 #include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopImageViewer.h"

@@ -1,7 +1,7 @@
 // What the About window does when it opens and when it is used.
+#include "framework/base/Text.h"
 #include "framework/runtime/DesktopApplication.h"
 #include "framework/runtime/System.h"
-#include "framework/text/Text.h"
 #include "framework/ui/DesktopImageViewer.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/Picture.h"

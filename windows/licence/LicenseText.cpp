@@ -1,6 +1,6 @@
 #include "windows/licence/LicenseText.h"
 
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 #include "windows/MakerDetails.h"
 
 std::string LicenseText(const std::string& programName)

@@ -1,8 +1,8 @@
 #include "windows/licence/ProgramName.h"
 
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/DesktopApplication.h"
-#include "framework/text/Text.h"
 
 std::string ProgramName()
 {

@@ -1,10 +1,10 @@
 // "Commit Directory as New Repository": make the folder a Git repository and
 // push it to the user's new, empty repository on GitHub.
+#include "framework/base/Exceptions.h"
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
 #include "framework/process/Shell.h"
-#include "framework/runtime/Exceptions.h"
-#include "framework/text/Text.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"
 #include "windows/repository/GitCommandLines.h"

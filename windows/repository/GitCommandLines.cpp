@@ -1,7 +1,7 @@
 #include "windows/repository/GitCommandLines.h"
 
+#include "framework/base/Exceptions.h"
 #include "framework/process/CommandLine.h"
-#include "framework/runtime/Exceptions.h"
 #include "windows/MakerDetails.h"
 
 // Shell runs cmd.exe on Windows, the platform whose paths have drives, and

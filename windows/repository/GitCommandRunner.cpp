@@ -1,10 +1,10 @@
 #include "windows/repository/GitCommandRunner.h"
 
+#include "framework/base/Exceptions.h"
+#include "framework/base/Text.h"
 #include "framework/runtime/DesktopApplication.h"
-#include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "framework/runtime/System.h"
-#include "framework/text/Text.h"
 #include "framework/ui/MessageBox.h"
 
 #include <utility>

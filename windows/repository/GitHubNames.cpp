@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "windows/repository/RepositoryState.h"
 
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/process/Shell.h"
-#include "framework/text/Text.h"
 #include "windows/repository/GitCommandRunner.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 // before Git runs so that "git add ." takes it in.
 #include "windows/repository/SponsorFile.h"
 
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
-#include "framework/text/Text.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"

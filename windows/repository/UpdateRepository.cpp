@@ -1,7 +1,7 @@
 // "Update Repository": commit every change with the comment, then pull and
 // push branch main.
+#include "framework/base/Exceptions.h"
 #include "framework/process/Shell.h"
-#include "framework/runtime/Exceptions.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"
 #include "windows/repository/GitCommandLines.h"

@@ -1,9 +1,9 @@
 // The main window's small actions: choosing the folder, the working
 // indicator, the documentation and the Git download page.
+#include "framework/base/Text.h"
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/DesktopApplication.h"
 #include "framework/runtime/System.h"
-#include "framework/text/Text.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"

@@ -5,7 +5,7 @@
 // is followed unless a caller asks for it: a symbolic link, or on Windows a
 // junction or any other reparse point, is refused with an IOException that
 // says so.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <cstddef>
 #include <string>

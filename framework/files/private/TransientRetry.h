@@ -2,7 +2,7 @@
 // Retries an operation that another program can make fail for a moment: on
 // Windows a virus scanner or a search indexer often opens a file just written,
 // and replacing it fails until they let go. For the framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <chrono>
 #include <functional>

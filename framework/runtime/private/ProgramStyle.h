@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 class QStyle;
 

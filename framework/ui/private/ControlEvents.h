@@ -1,12 +1,12 @@
 #pragma once
 // Passes a control's widget events to the control's handlers, through the
 // run time's exception handling. For the framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <QAbstractButton>
 #include <functional>
 
-#include "framework/runtime/Runtime.h"
+#include "framework/loop/ProgramCalls.h"
 #include "framework/ui/private/QtSide.h"
 
 // Calls handler(x, y) on each mouse press on widget; the press goes no

@@ -2,7 +2,7 @@
 // The standard Edit menu items (EditUndo, EditCut, EditCopy, EditPaste,
 // EditClear, EditSelectAll), which act on the focused text field or text
 // area. For the framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <optional>
 #include <string>

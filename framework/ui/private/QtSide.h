@@ -1,7 +1,7 @@
 #pragma once
 // The Qt objects behind the framework's windows, controls and pictures, which
 // the public headers keep out of the program's sight.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <memory>
 

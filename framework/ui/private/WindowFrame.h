@@ -2,7 +2,7 @@
 // The Qt side of a DesktopWindow: a QMainWindow whose central widget is the
 // content area that holds the controls, with the menu bar above it. For the
 // framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <QMainWindow>
 #include <QSize>

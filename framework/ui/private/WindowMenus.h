@@ -1,7 +1,7 @@
 #pragma once
 // A window's QMenuBar, built from a menu-bar model: a QMenu per menu title
 // and a QAction per entry. For the framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <functional>
 

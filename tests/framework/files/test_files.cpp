@@ -1,8 +1,8 @@
 // Files and folders: what each CreateMode promises about what was there
 // before, and errors that say what went wrong.
+#include "framework/base/Exceptions.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
-#include "framework/runtime/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

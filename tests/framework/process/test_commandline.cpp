@@ -1,8 +1,8 @@
 // Quoting must carry any text to its command as one argument, unchanged,
 // and let nothing in it act on the command interpreter.
+#include "framework/base/Exceptions.h"
 #include "framework/process/CommandLine.h"
 #include "framework/process/Shell.h"
-#include "framework/runtime/Exceptions.h"
 
 #include <QDir>
 #include <QTemporaryDir>

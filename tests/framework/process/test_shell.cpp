@@ -1,8 +1,8 @@
 // The shell runs one line under /bin/sh: output merged in order, no input,
 // no terminal, and the window kept responsive while it runs.
+#include "framework/base/Exceptions.h"
 #include "framework/process/CommandLine.h"
 #include "framework/process/Shell.h"
-#include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "support/GitSandbox.h"
 #include "support/NotedProcesses.h"

@@ -4,9 +4,11 @@
 
 #include <QScreen>
 
+#include "framework/base/Exceptions.h"
 #include "framework/files/FolderItem.h"
+#include "framework/loop/private/LoopState.h"
 #include "framework/runtime/DesktopApplication.h"
-#include "framework/runtime/Exceptions.h"
+#include "framework/runtime/Runtime.h"
 #include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/SelectFolderDialog.h"
@@ -38,6 +40,10 @@ class FrameworkRuntimeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What handlers raise is reported as the run time's start-up has it
+    // reported, without the rest of that start-up.
+    void initTestCase() { ResetProgramCalls(UnhandledException); }
+
     void exceptionFromHandlerIsReportedAndTheProgramCarriesOn()
     {
         auto window = std::make_shared<TestWindow>();

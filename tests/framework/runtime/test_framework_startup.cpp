@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "framework/base/Exceptions.h"
 #include "framework/runtime/DesktopApplication.h"
-#include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Runtime.h"
 #include "support/ModalDialogs.h"
 #include "support/TestWindow.h"

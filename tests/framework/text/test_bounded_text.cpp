@@ -2,9 +2,9 @@
 // its beginning and its end cut at line ends or between characters, with a
 // line that says what was left out; always valid UTF-8, in bounded memory,
 // however it is appended.
-#include "framework/text/BoundedText.h"
+#include "framework/base/BoundedText.h"
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Lines of UTF-8 stay as they are; any other line is decoded whole, however
 // its bytes arrive. Here Latin-1 stands in for cmd.exe's OEM code page.
-#include "framework/text/LineDecoder.h"
+#include "framework/base/LineDecoder.h"
 
 #include <QString>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Text helpers count characters, never bytes.
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 
 #include <QTest>
 

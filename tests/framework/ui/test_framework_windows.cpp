@@ -2,7 +2,9 @@
 // distances that locked controls keep, and repainting at once.
 #include <QtTest>
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
+#include "framework/loop/private/LoopState.h"
+#include "framework/runtime/Runtime.h"
 #include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/private/QtSide.h"
@@ -68,6 +70,10 @@ class FrameworkWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What handlers raise is reported as the run time's start-up has it
+    // reported, without the rest of that start-up.
+    void initTestCase() { ResetProgramCalls(UnhandledException); }
+
     void init()
     {
         CountedWindow::built = 0;

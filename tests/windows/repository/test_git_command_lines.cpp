@@ -2,7 +2,7 @@
 // that they cannot carry, and the reading of the repository state line.
 #include <QtTest>
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 #include "windows/repository/GitCommandLines.h"
 #include "windows/repository/RepositoryState.h"
 

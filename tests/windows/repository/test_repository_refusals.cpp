@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "framework/runtime/Exceptions.h"
+#include "framework/base/Exceptions.h"
 #include "framework/runtime/System.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryTest.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The way each framework class takes its keys: a table with one setter per
-// key it acts on, and a table of the keys it accepts without effect. For the
-// framework's own sources only.
+// key it acts on, and a table of the keys it accepts without effect.
+#include "framework/base/private/FrameworkOnly.h"
+
 #include <functional>
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "framework/runtime/IdleRelease.h"
+#include "framework/loop/private/IdleRelease.h"
 
 #include <QCoreApplication>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // The live windows, held by the framework from their construction until they
-// close. For the framework's own sources only.
+// close.
+#include "framework/base/private/FrameworkOnly.h"
+
 #include <memory>
 #include <string>
 

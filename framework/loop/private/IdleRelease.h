@@ -1,7 +1,8 @@
 #pragma once
 // Objects that program code may still be using, such as a window that one of
-// its own handlers closed, are let go of only once no program code runs. For
-// the framework's own sources only.
+// its own handlers closed, are let go of only once no program code runs.
+#include "framework/base/private/FrameworkOnly.h"
+
 #include <memory>
 
 // Holds object until program code has returned to the event loop.

@@ -1,6 +1,6 @@
-#include "framework/text/LineDecoder.h"
+#include "framework/base/LineDecoder.h"
 
-#include "framework/text/Text.h"
+#include "framework/base/Text.h"
 
 #include <utility>
 

@@ -1,18 +1,6 @@
-#include "framework/text/private/QtBridge.h"
+#include "framework/ui/private/WidgetLook.h"
 
-#include <QWidget>
-
-#include "framework/runtime/Exceptions.h"
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string ToStdString(const QString& text)
-{
-    return text.toStdString();
-}
+#include "framework/base/Exceptions.h"
 
 QColor ToQColor(Color color)
 {

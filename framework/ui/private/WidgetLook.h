@@ -1,20 +1,17 @@
 #pragma once
-// Conversions between the framework's plain types and Qt's, for the
-// framework and its tests.
-#include "framework/private/FrameworkOnly.h"
+// What the framework's colours and layout values mean for a Qt widget's
+// palette, alignment and font.
+#include "framework/base/private/FrameworkOnly.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QString>
 #include <QWidget>
 #include <string>
 
 #include "framework/ui/Color.h"
 #include "framework/ui/Properties.h"
 
-QString ToQString(const std::string& text);
-std::string ToStdString(const QString& text);
 QColor ToQColor(Color color);
 
 // Gives one role of the widget's palette the colour.

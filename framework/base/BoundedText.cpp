@@ -1,8 +1,8 @@
-#include "framework/text/BoundedText.h"
+#include "framework/base/BoundedText.h"
 
-#include "framework/runtime/Exceptions.h"
-#include "framework/text/Text.h"
-#include "framework/text/private/QtBridge.h"
+#include "framework/base/Exceptions.h"
+#include "framework/base/Text.h"
+#include "framework/base/private/QtBridge.h"
 
 #include <QLocale>
 
