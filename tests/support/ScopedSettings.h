@@ -5,6 +5,8 @@
 #include "framework/process/Shell.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QString>
 #include <QtGlobal>
 
 #include <chrono>
@@ -25,6 +27,21 @@ private:
     const char* name_;
     bool had_;
     QByteArray old_;
+};
+
+// Makes folder the process's current folder until the end of the scope.
+class ScopedCurrentFolder {
+public:
+    explicit ScopedCurrentFolder(const QString& folder) : old_(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~ScopedCurrentFolder() { QDir::setCurrent(old_); }
+    ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+    ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+private:
+    QString old_;
 };
 
 // Shortens the time that a line may go on once the program quits or its

@@ -3,6 +3,7 @@
 // folder dialog, the documentation and the Git download link.
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QtTest>
 
@@ -361,14 +362,16 @@ private slots:
         const QString folder =
             sandbox->createFolder("project", {{"Documentation.pdf", "%PDF-1.4"}});
         window->chooseFolder(folder);
-        const QString startFolder = QDir::currentPath();
-        QDir::setCurrent(folder);
-        if (besideExecutable) WriteFile(beside, "%PDF-1.4");
-
+        ClickResult result;
         OpenedUrls opened;
-        const ClickResult result = window->click("btnDocumentation");
-        QDir::setCurrent(startFolder);
-        if (besideExecutable) QFile::remove(beside);
+        {
+            const ScopedCurrentFolder current(folder);
+            if (besideExecutable) WriteFile(beside, "%PDF-1.4");
+            const auto removeBeside = qScopeGuard([&] {
+                if (besideExecutable) QFile::remove(beside);
+            });
+            result = window->click("btnDocumentation");
+        }
         if (besideExecutable) {
             QCOMPARE(result.messages, QStringList());
             QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(beside)});
