@@ -143,15 +143,6 @@ std::string QuoteCmd(const std::string& argument)
     return EscapeForCmd(QuoteForRuntime(argument));
 }
 
-std::string Quote(const std::string& argument)
-{
-#ifdef _WIN32
-    return QuoteCmd(argument);
-#else
-    return QuotePosix(argument);
-#endif
-}
-
 void RequireFitsPosix(const std::string& line)
 {
     RefuseLongerThan(PosixLineLimit(), line.size(), "bytes", "this system");

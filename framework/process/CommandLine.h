@@ -20,9 +20,6 @@ std::string QuoteForRuntime(const std::string& argument);
 // character that cmd.exe treats as its own escaped with ^.
 std::string QuoteCmd(const std::string& argument);
 
-// The quoting of the interpreter that Shell runs on this platform.
-std::string Quote(const std::string& argument);
-
 // Raise when the whole line is longer than /bin/sh -c, or cmd.exe, takes;
 // for cmd.exe, the whole command line that Shell starts it with
 // (CmdCommandLine) is counted.

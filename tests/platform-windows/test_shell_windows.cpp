@@ -48,7 +48,7 @@ QByteArray Run(Shell& shell, const std::string& line)
 
 std::string Quoted(const QString& text)
 {
-    return commandline::Quote(QDir::toNativeSeparators(text).toStdString());
+    return commandline::QuoteCmd(QDir::toNativeSeparators(text).toStdString());
 }
 
 // A line that runs until the file exists, then removes it and prints "went".

@@ -95,7 +95,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const std::string line = "cd " + commandline::QuotePosix(folder.path().toStdString()) +
-                                 " && printf '%s' " + commandline::Quote(text.toStdString());
+                                 " && printf '%s' " + commandline::QuotePosix(text.toStdString());
         Shell shell;
         shell.Execute(line);
         while (shell.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

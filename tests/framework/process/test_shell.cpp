@@ -45,7 +45,7 @@ QByteArray Run(Shell& shell, const std::string& line)
 // The whole line runs in the folder, what it starts in the background too.
 std::string InFolder(const QTemporaryDir& folder, const std::string& line)
 {
-    return "cd " + commandline::Quote(folder.path().toStdString()) + " || exit; " + line;
+    return "cd " + commandline::QuotePosix(folder.path().toStdString()) + " || exit; " + line;
 }
 
 }  // namespace
