@@ -22,6 +22,7 @@
 #include "support/GitSandbox.h"
 #include "support/ProgramTest.h"
 #include "support/RepositoryWindow.h"
+#include "support/ScopedSettings.h"
 
 class TestPlantedPrograms : public QObject {
     Q_OBJECT
@@ -76,14 +77,17 @@ private slots:
         const QString folder = place.filePath("project");
         QVERIFY(QDir().mkpath(button == "btnUpdateRepo" ? folder + "/.git" : folder));
         plant(folder);
-        // The working folder that the command interpreter starts in.
-        QDir::setCurrent(folder);
-        window->chooseFolder(folder);
-        window->type("TextFieldCommit", "Change");
-        window->type("TextFieldRepoName", "demo");
-        window->type("TextFieldUserName", "alice");
-        const ClickResult shown = window->click(button.constData());
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        ClickResult shown;
+        {
+            // The program's working folder, where a planted program would be
+            // found first by a search that includes it.
+            const ScopedCurrentFolder current(folder);
+            window->chooseFolder(folder);
+            window->type("TextFieldCommit", "Change");
+            window->type("TextFieldRepoName", "demo");
+            window->type("TextFieldUserName", "alice");
+            shown = window->click(button.constData());
+        }
 
         QStringList ran;
         for (const GitRun& run : git->runs()) {
