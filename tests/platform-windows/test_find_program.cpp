@@ -31,9 +31,9 @@ private slots:
         QTest::addColumn<QString>("found");
         // In the table, <x> stands for the full path of folder x, <drive>
         // for the drive and <rooted> for the current folder's path without
-        // its drive. The current
-        // folder and "cwd" in it hold git.exe, "named" a folder named
-        // git.exe; "bin", "later" and the share's "bin" hold git.exe.
+        // its drive. The current folder and "cwd" in it hold git.exe,
+        // "named" a folder named git.exe; "bin", "later" and the share's
+        // "bin" hold git.exe.
         QTest::newRow("a drive's folder") << "<bin>;<later>"
                                           << "<bin>";
         QTest::newRow("between double quotes") << "\"<bin>\";<later>"
