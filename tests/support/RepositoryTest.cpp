@@ -42,14 +42,15 @@ bool RepositoryTest::pushFromElsewhere(const QString& file, const QByteArray& co
     const QString elsewhere = sandbox->root() + "/elsewhere";
     const bool ready =
         QFile::exists(elsewhere)
-            ? RunGitSteps(elsewhere, {{"pull", "--quiet", "--ff-only", "origin", "main"}})
+            ? RunGitSteps(elsewhere,
+                          {{"pull", "--quiet", "--ff-only", "origin", "refs/heads/main"}})
             : RunGitSteps(sandbox->root(),
                           {{"clone", "--quiet", sandbox->remotePath("alice", "demo"), elsewhere}});
     if (!ready) return false;
     WriteFile(elsewhere + '/' + file, content);
     return RunGitSteps(elsewhere, {{"add", "."},
                                    {"commit", "--quiet", "-m", "Their change"},
-                                   {"push", "--quiet", "origin", "main"}});
+                                   {"push", "--quiet", "origin", "HEAD:refs/heads/main"}});
 }
 
 void RepositoryTest::fillFields() const

@@ -117,8 +117,9 @@ std::string CommitIfStaged(const std::string& git, const std::string& quotedMess
 // refuses such a pull: once GitHub held a commit the folder lacks, no update
 // could ever publish again. A merge joins them; one that conflicts stops the
 // line and leaves the conflicts to resolve. No editor can open here, so the
-// merge keeps Git's own message.
-constexpr char kPull[] = " pull --no-rebase --ff --no-edit origin main";
+// merge keeps Git's own message. Branch main is named in full: a tag named
+// main on GitHub would be fetched in its place.
+constexpr char kPull[] = " pull --no-rebase --ff --no-edit origin refs/heads/main";
 
 // What both pushes send: branch main, by its full name, to main on GitHub. A
 // push mapping of origin's own (remote.origin.push) would send it to another

@@ -78,7 +78,7 @@ private slots:
 
         const QString commit = " && git add . && (git diff --cached --quiet || git commit -m ";
         const QString tail =
-            ") && git pull --no-rebase --ff --no-edit origin main && git push origin"
+            ") && git pull --no-rebase --ff --no-edit origin refs/heads/main && git push origin"
             " refs/heads/main:refs/heads/main";
         // A network folder's drive, mapped by pushd, is removed again.
         const QString popd = " && popd || (popd & exit 1)";
@@ -256,7 +256,7 @@ private slots:
         QTest::newRow("a comment longer than one argument of the system, posix")
             << Line::Update << false << "/p" << QString(200000, 'x')
             << "The commit comment and the folder's path are too long for one command line: the "
-               "command line would be 200228 bytes long, and this system takes at most ";
+               "command line would be 200239 bytes long, and this system takes at most ";
         QTest::newRow("long names, cmd")
             << Line::NewRepository << true << "C:\\p"
             << "https://github.com/" + QString(5000, 'u') + "/" + QString(5000, 'r') + ".git"

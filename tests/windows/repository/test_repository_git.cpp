@@ -239,6 +239,26 @@ private slots:
         QCOMPARE(GitOutput(bare, {"show", "main:hello.txt"}), QByteArray("theirs\n"));
     }
 
+    // A tag named main on GitHub is no branch: the update merges what branch
+    // main holds there, so that its push is not refused.
+    void updatePullsBranchMainNotATagOfItsName()
+    {
+        const QString folder = publishedFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(RunGit(folder, {"tag", "main"}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"push", "--quiet", "origin", "refs/tags/main"}).exitCode, 0);
+        QCOMPARE(RunGit(folder, {"tag", "--delete", "main"}).exitCode, 0);
+        QVERIFY(pushFromElsewhere("other.txt", "theirs\n"));
+        const ClickResult result = update(folder, "Mine");
+        QVERIFY2(result.showedOne("Git update completed: "), qPrintable(result.shown()));
+        // Named in full here too, where the tag would be taken first.
+        const QString bare = sandbox->remotePath("alice", "demo");
+        QCOMPARE(GitOutput(bare, {"ls-tree", "--name-only", "refs/heads/main"}),
+                 QByteArray("hello.txt\nother.txt\n"));
+        QCOMPARE(GitOutput(bare, {"show", "refs/heads/main:hello.txt"}),
+                 QByteArray("hello again\n"));
+    }
+
     // The first press fails at the push: the GitHub repository is missing
     // and the user name mistyped. Pressed again once both are put right, the
     // button points origin at the new address and pushes; nothing of the
