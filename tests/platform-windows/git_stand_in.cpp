@@ -69,10 +69,11 @@ std::string GitPath(std::wstring path)
 
 int Answer(const std::vector<std::wstring>& arguments, const std::wstring& folder)
 {
-    // The subcommand follows the options, -c name=value included.
+    // The subcommand follows the options, -c name=value and -C folder
+    // included.
     std::size_t at = 0;
     while (at < arguments.size() && arguments[at].starts_with(L"-")) {
-        at += arguments[at] == L"-c" ? 2 : 1;
+        at += arguments[at] == L"-c" || arguments[at] == L"-C" ? 2 : 1;
     }
     if (at >= arguments.size()) return 0;
     const std::wstring& command = arguments[at];

@@ -156,7 +156,7 @@ std::string RepositoryStateCommandLine(const GitLineSetting& setting)
 std::string GitFolderCommandLine(const GitLineSetting& setting)
 {
     return WholeLine(setting.interpreter,
-                     InFolder(setting, Git(setting) + " rev-parse --is-inside-git-dir"),
+                     InFolder(setting, Git(setting) + " -C .. rev-parse --is-inside-git-dir"),
                      "The folder's path is", "it");
 }
 

@@ -53,9 +53,10 @@ std::string StartFolder(const GitLineSetting& setting);
 // exists, and of the branches below it, such as main/x.
 std::string RepositoryStateCommandLine(const GitLineSetting& setting);
 
-// Prints on standard output whether the folder is a Git folder or lies
-// inside one ("true" or "false"); fails where Git finds no repository, or
-// one that it will not read.
+// Prints on standard output whether the folder that holds the folder, as
+// the system reaches it through links, is a Git folder or lies inside one
+// ("true" or "false"); fails where Git finds no repository there, or one
+// that it will not read.
 std::string GitFolderCommandLine(const GitLineSetting& setting);
 
 // Commit what is staged with the comment, if anything is, then pull and

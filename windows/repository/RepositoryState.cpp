@@ -135,9 +135,10 @@ std::optional<std::string> GitFolderRefusal(Shell& shell, const GitLineSetting& 
     for (auto item = std::make_shared<const FolderItem>(folder); item; item = item->Parent()) {
         if (IsGitFolder(*item)) return kInGitFolder;
     }
-    if (HoldsGitEntry(folder)) return std::string();
     // Git reaches the folder through any link on its path, and so finds a Git
-    // folder that the path alone does not show.
+    // folder that the path alone does not show: it is asked from the folder
+    // that truly holds the chosen one, where a .git of the folder's own does
+    // not hide the Git folder around it.
     const auto answer = RunCommandLine(shell, setting, gitFolderLine, Shell::OutputModes::Separate);
     if (!answer) return std::nullopt;
     std::string_view output = answer->output;

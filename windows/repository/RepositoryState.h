@@ -44,7 +44,7 @@ bool HoldsGitEntry(const std::string& folder);
 // there would damage the repository, and Git would take a repository made
 // in the Git folder itself for the Git folder's from then on.
 // gitFolderLine is GitFolderCommandLine's, run on the shell in the
-// setting's folder when that holds no .git.
+// setting's folder.
 std::optional<std::string> GitFolderRefusal(Shell& shell, const GitLineSetting& setting,
                                             const std::string& gitFolderLine);
 

@@ -139,12 +139,12 @@ private slots:
         QTest::newRow("Git folder, posix") << Line::GitFolder << false << "/h"
                                            << "/home/me/p q"
                                            << ""
-                                           << "cd '/home/me/p q' && git rev-parse "
+                                           << "cd '/home/me/p q' && git -C .. rev-parse "
                                               "--is-inside-git-dir";
         QTest::newRow("Git folder, cmd, drive") << Line::GitFolder << true << "C:"
                                                 << "C:\\p"
                                                 << ""
-                                                << "C: && cd ^\"C:\\p^\" && git rev-parse "
+                                                << "C: && cd ^\"C:\\p^\" && git -C .. rev-parse "
                                                    "--is-inside-git-dir";
 
         const QString remote = "https://github.com/some user/my repo.git";

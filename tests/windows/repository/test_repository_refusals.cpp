@@ -27,6 +27,7 @@ enum class GitFolderPlace {
     Refs,
     LinkToObjects,
     RepositoryInsideBareRepository,
+    LinkToRepositoryInsideBareRepository,
     HooksOfUnreadableRepository,
 };
 
@@ -145,6 +146,8 @@ private slots:
             {"link to .git/objects", GitFolderPlace::LinkToObjects},
             {"folder with a .git of its own inside a bare repository",
              GitFolderPlace::RepositoryInsideBareRepository},
+            {"link to a folder with a .git of its own inside a bare repository",
+             GitFolderPlace::LinkToRepositoryInsideBareRepository},
             {".git/hooks of a repository whose settings Git cannot read",
              GitFolderPlace::HooksOfUnreadableRepository},
         };
@@ -186,9 +189,14 @@ private slots:
                 QVERIFY(QFile::link(published + "/.git/objects", folder));
                 break;
             case GitFolderPlace::RepositoryInsideBareRepository:
+            case GitFolderPlace::LinkToRepositoryInsideBareRepository:
                 folder = remote + "/hooks/project";
                 QVERIFY(QDir().mkpath(folder));
                 QCOMPARE(RunGit(folder, {"init", "--quiet"}).exitCode, 0);
+                if (place == GitFolderPlace::RepositoryInsideBareRepository) break;
+                // The path shows no Git folder above the link.
+                folder = sandbox->root() + "/linked";
+                QVERIFY(QFile::link(remote + "/hooks/project", folder));
                 break;
             case GitFolderPlace::HooksOfUnreadableRepository:
                 folder = published + "/.git/hooks";
