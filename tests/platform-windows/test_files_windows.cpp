@@ -23,7 +23,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
-#include "support/ExactBytes.h"
+#include "support/FileLayerChecks.h"
 #include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"
 
@@ -173,6 +173,11 @@ class TestFilesWindows : public QObject {
 private slots:
     void writesExactBytes_data() { ExactBytesRows(); }
     void writesExactBytes() { CheckExactBytes(); }
+    void atomicReplaceShowsNothingBeforeClose() { CheckAtomicReplaceShowsNothingBeforeClose(); }
+    void atomicReplaceFailingAtCloseKeepsWhatIsThere()
+    {
+        CheckAtomicReplaceFailingAtCloseKeepsWhatIsThere();
+    }
 
     // A new file never takes the place of anything: the name's owner stays.
     void exclusiveRefusesAnExistingName_data()
@@ -199,37 +204,6 @@ private slots:
             QVERIFY2(!e.Message().empty(), "no message");
         }
         QCOMPARE(FolderSnapshot(folder.path()), before);
-    }
-
-    void atomicReplaceShowsNothingBeforeClose()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("FUNDING.yml");
-        WriteFile(path, "old");
-        {
-            auto stream = Create(path, CreateMode::AtomicReplace);
-            stream->Write("new");
-            QCOMPARE(FileContent(path), QByteArray("old"));
-        }
-        // Dropped without Close: the old file stays and the temporary goes.
-        QCOMPARE(FolderSnapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
-    }
-
-    // The rename at Close fails: a folder that is not empty has taken the
-    // file's place. The temporary file goes, removed through its handle.
-    void atomicReplaceFailingAtCloseKeepsWhatIsThere()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("target");
-        WriteFile(path, "old");
-        auto stream = Create(path, CreateMode::AtomicReplace);
-        stream->Write("new");
-        QVERIFY(QFile::remove(path));
-        WriteFile(path + "/inside", "kept");
-        QVERIFY_THROWS_EXCEPTION(IOException, stream->Close());
-        stream.reset();
-        QCOMPARE(FolderSnapshot(folder.path()),
-                 (QMap<QString, QByteArray>{{path, "<folder>"}, {path + "/inside", "kept"}}));
     }
 
     void failedWriteLeavesWhatWasThere_data()

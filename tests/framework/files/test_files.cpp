@@ -15,7 +15,7 @@
 #include <cstring>
 #include <optional>
 
-#include "support/ExactBytes.h"
+#include "support/FileLayerChecks.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
 #include "support/GitSandbox.h"
@@ -47,6 +47,11 @@ class TestFiles : public QObject {
 private slots:
     void writesExactBytes_data() { ExactBytesRows(); }
     void writesExactBytes() { CheckExactBytes(); }
+    void atomicReplaceShowsNothingBeforeClose() { CheckAtomicReplaceShowsNothingBeforeClose(); }
+    void atomicReplaceFailingAtCloseKeepsWhatIsThere()
+    {
+        CheckAtomicReplaceFailingAtCloseKeepsWhatIsThere();
+    }
 
     void droppedExclusiveStreamKeepsItsText()
     {
@@ -55,45 +60,6 @@ private slots:
         TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::Exclusive)
             ->Write("# repo");
         QCOMPARE(FileContent(path), QByteArray("# repo"));
-    }
-
-    void atomicReplaceShowsNothingBeforeClose()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("FUNDING.yml");
-        WriteFile(path, "old");
-        {
-            auto stream =
-                TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::AtomicReplace);
-            stream->Write("new");
-            QCOMPARE(FileContent(path), QByteArray("old"));
-        }
-        // Dropped without Close: the old file stays and the temporary goes.
-        QCOMPARE(FolderSnapshot(folder.path()), (QMap<QString, QByteArray>{{path, "old"}}));
-    }
-
-    // Works as root too: the rename at Close fails because a folder that is
-    // not empty has taken the file's place.
-    void atomicReplaceFailingAtCloseKeepsWhatIsThere()
-    {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("target");
-        WriteFile(path, "old");
-        auto stream =
-            TextOutputStream::Create(FolderItem(path.toStdString()), CreateMode::AtomicReplace);
-        stream->Write("new");
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QDir().mkdir(path));
-        WriteFile(path + "/inside", "kept");
-        try {
-            stream->Close();
-            QFAIL("Close did not fail");
-        } catch (const IOException& e) {
-            QVERIFY(!e.Message().empty());
-        }
-        stream.reset();
-        QCOMPARE(FolderSnapshot(folder.path()),
-                 (QMap<QString, QByteArray>{{path, "<folder>"}, {path + "/inside", "kept"}}));
     }
 
     void failedWriteLeavesWhatWasThere_data()
